@@ -1,0 +1,2 @@
+#include <mfc_utils/mfc_utils.h>
+MFC_UTILS_API int mfc_utils_smoke() { return AfxPlatformSmoke(); }

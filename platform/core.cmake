@@ -1,0 +1,3 @@
+target_sources(mfc_platform PRIVATE
+  src/smoke.cpp
+)

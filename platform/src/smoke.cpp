@@ -1,0 +1,2 @@
+#include <afxwin.h>
+int AfxPlatformSmoke() { return 42; }
