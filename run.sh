@@ -26,7 +26,14 @@ case "${1:-}" in
     trap 'tools/wine/wine-env build/wine stop' EXIT
     ctest --test-dir build --output-on-failure -j "$jobs" ;;
   gallery)
+    # On a desktop the gallery stays open; headless it runs in Xvfb, takes its pictures
+    # and ends.
+    stay=(); [ -n "${DISPLAY:-}" ] && stay=(--stay)
     trap 'tools/wine/wine-env build/wine stop' EXIT
-    tools/wine/wine-env build/wine run build/bin/gallery.exe "$root/build/gallery" ;;
+    mkdir -p build/gallery
+    WINE_ENV_DISPLAY=${DISPLAY:-} tools/wine/wine-env build/wine run build/bin/gallery.exe \
+      "Z:${root//\//\\}\\build\\gallery" "${stay[@]}"
+    for bmp in build/gallery/*.bmp; do convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"; done
+    echo "screenshots: $(ls build/gallery/*.png | tr '\n' ' ')" ;;
   *) echo "usage: ./run.sh tests | gallery" >&2; exit 2 ;;
 esac

@@ -3,3 +3,6 @@
 
 #include <afxwin.h>
 #include <mfc_utils/mfc_utils_api.h>
+#include <mfc_utils/frame/resource_override.h>
+#include <mfc_utils/units/units_table.h>
+#include <mfc_utils/msgbox/message_box.h>

@@ -1,2 +1,0 @@
-#include <mfc_utils/mfc_utils.h>
-MFC_UTILS_API int mfc_utils_smoke() { return AfxPlatformSmoke(); }

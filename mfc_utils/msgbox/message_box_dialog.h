@@ -1,0 +1,68 @@
+// CMessageBox: the dialog behind mfc_utils::MessageBoxW, laid out at run time.
+#pragma once
+
+#include <afxwin.h>
+#include <afxcmn.h>
+#include <afxctrls.h>
+#include <afxcmnctrls.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mfc_utils {
+
+class CMessageBox : public CDialog {
+public:
+    // Button kinds, in the order of the button table.
+    enum ButtonKind : int { kYes, kNo, kOk, kCancel, kAbort, kRetry, kIgnore, kHelp };
+
+    // Chooses buttons, default button and icon from `type`, and plays the type's sound.
+    CMessageBox(CWnd* pParent, const std::wstring& text, const std::wstring& caption, unsigned int type);
+    ~CMessageBox() override;
+
+    // The button table: label string and command identifier of a kind (8009 and 0 for
+    // a kind that is not in the table).
+    static unsigned int LabelStringOf(int kind);
+    static int CommandIdOf(int kind);
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnYes();
+    afx_msg void OnNo();
+    afx_msg void OnAbort();
+    afx_msg void OnRetry();
+    afx_msg void OnIgnore();
+    afx_msg void OnHelpButton();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int dx(int units) const;
+    int dy(int units) const;
+    bool HasButton(int kind) const;
+    bool MayCancel() const;
+
+    CSize MeasureCaption(CDC& dc, const LOGFONTW& captionFont) const;
+    void ComputeBaseUnits(CDC& dc);
+    CSize CreateIcon();
+    CSize MeasureText(CDC& dc) const;
+    void ResizeClient(int width, int height);
+    void CreateTextControl(const CRect& rect, bool scroll);
+    void CreateButtons(int clientWidth, int clientHeight, int buttonsWidth);
+    void AddControl(std::unique_ptr<CWnd> control);
+
+    std::wstring m_text;
+    std::wstring m_caption;
+    std::vector<std::unique_ptr<CWnd>> m_controls;   // creation order
+    std::vector<int> m_buttons;                      // button kinds, left to right
+    unsigned int m_defaultIndex = 0;
+    CFont m_font;
+    int m_baseUnitX = 0;
+    int m_baseUnitY = 0;
+    HICON m_icon = nullptr;                          // shared system icon, not destroyed
+};
+
+} // namespace mfc_utils

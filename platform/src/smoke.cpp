@@ -1,2 +1,0 @@
-#include <afxwin.h>
-int AfxPlatformSmoke() { return 42; }

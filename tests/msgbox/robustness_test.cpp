@@ -1,0 +1,115 @@
+// Bad and extreme arguments: the box still opens, lays out within the screen and closes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include <mfc_utils/mfc_utils.h>
+
+#include "box_session.h"
+#include "font_units.h"
+
+namespace {
+
+constexpr int kScrollingTextId = 10000;
+
+// The rich edit answers with CR LF where the text had a line feed.
+std::wstring window_text_without_returns(HWND window)
+{
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    text.erase(std::remove(text.begin(), text.end(), L'\r'), text.end());
+    return text;
+}
+
+} // namespace
+
+TEST(MessageBoxInput, NullTextAndCaptionAreEmpty)
+{
+    const BoxSession s = run_box(
+        [] { return mfc_utils::MessageBoxW(nullptr, static_cast<const wchar_t*>(nullptr), nullptr, MB_OK); },
+        {press_key(VK_ESCAPE)});
+    EXPECT_EQ(IDCANCEL, s.result);
+    EXPECT_EQ(L"", s.view.caption);
+    EXPECT_EQ(1u, s.view.children.size()) << "no text control, only OK";
+    EXPECT_EQ(s.view.button_ids(), std::vector<int>{IDOK});
+}
+
+// A megabyte on one line and ten thousand lines: both scroll, the rich edit holds every
+// character, and Esc still closes the box.
+TEST(MessageBoxInput, HugeTextsScrollAndClose)
+{
+    std::wstring manyLines;
+    for (int i = 0; i < 10000; ++i)
+        manyLines += L"line number " + std::to_wstring(i) + L"\n";
+    const std::wstring texts[] = {std::wstring(1 << 20, L'm'), manyLines};
+    const SIZE max = max_box_client();
+    for (const std::wstring& text : texts) {
+        SCOPED_TRACE(::testing::Message() << text.size() << " characters");
+        std::wstring shown;
+        const auto start = std::chrono::steady_clock::now();
+        const BoxSession s = run_box(library_box(nullptr, text, L"Huge", MB_OK | MB_ICONEXCLAMATION),
+                                     {[&](HWND box) {
+                                          shown = window_text_without_returns(GetDlgItem(box, kScrollingTextId));
+                                      },
+                                      press_key(VK_ESCAPE)});
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_FALSE(s.watchdog);
+        EXPECT_EQ(IDCANCEL, s.result);
+        EXPECT_EQ(text.size(), shown.size());
+        EXPECT_TRUE(text == shown) << "the scrolling text holds every character";
+        EXPECT_LE(s.view.client.cx, max.cx);
+        EXPECT_LE(s.view.client.cy, max.cy);
+        EXPECT_LT(seconds, 10.0);
+        RecordProperty("seconds_" + std::to_string(text.size()), std::to_string(seconds));
+    }
+}
+
+namespace {
+
+HWND create_owner(int x, int y, int w, int h)
+{
+    return CreateWindowExW(0, L"Static", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, w, h, nullptr,
+                           nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
+// With an owner the box is owned by it, disables it while it runs and sits centred over it.
+TEST(MessageBoxInput, OwnerIsDisabledAndCentredOn)
+{
+    const HWND owner = create_owner(40, 60, 600, 400);
+    ASSERT_NE(nullptr, owner);
+    bool ownerEnabled = true;
+    HWND boxOwner = nullptr;
+    const BoxSession s = run_box(library_box(owner, L"Owned", L"", MB_OKCANCEL),
+                                 {[&](HWND box) {
+                                      ownerEnabled = IsWindowEnabled(owner) != FALSE;
+                                      boxOwner = GetWindow(box, GW_OWNER);
+                                  },
+                                  click(IDOK)});
+    EXPECT_EQ(IDOK, s.result);
+    EXPECT_FALSE(ownerEnabled);
+    EXPECT_EQ(owner, boxOwner);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    RECT o;
+    GetWindowRect(owner, &o);
+    const RECT& b = s.view.window;
+    EXPECT_NEAR((o.left + o.right) / 2, (b.left + b.right) / 2, 1);
+    EXPECT_NEAR((o.top + o.bottom) / 2, (b.top + b.bottom) / 2, 1);
+    DestroyWindow(owner);
+}
+
+// An owner handle that no longer names a window: like the system box, the call fails at
+// once with -1 (the dialog cannot be created for that owner) instead of hanging.
+TEST(MessageBoxInput, DestroyedOwnerFailsAtOnce)
+{
+    const HWND owner = create_owner(0, 0, 200, 100);
+    DestroyWindow(owner);
+    ASSERT_FALSE(IsWindow(owner));
+    const BoxSession s = run_box(library_box(owner, L"Orphan", L"", MB_OK), {press_key(VK_ESCAPE)});
+    EXPECT_FALSE(s.watchdog);
+    EXPECT_EQ(-1, s.result);
+    EXPECT_EQ(0u, s.stepsRun) << "no box came up";
+}

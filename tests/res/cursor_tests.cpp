@@ -1,0 +1,156 @@
+// The two cursors: they load as 32 x 32 monochrome cursors with their hot spots, and they
+// draw as a black-outlined white shape whose tip or centre is that hot spot.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "resource_module.h"
+
+namespace {
+
+enum class HotSpotAt { TopOfShape, CentreOfShape };
+
+struct CursorCase {
+    int id;
+    POINT hot_spot;
+    HotSpotAt where;
+};
+
+const CursorCase kCursors[] = {
+    {8000, {9, 10}, HotSpotAt::TopOfShape},     // pointing hand: the fingertip
+    {8001, {12, 14}, HotSpotAt::CentreOfShape},  // double bar with arrows
+};
+
+const int kSize = 32;
+
+void PrintTo(const CursorCase& c, std::ostream* out)
+{
+    *out << "cursor " << c.id;
+}
+
+std::string case_name(const testing::TestParamInfo<CursorCase>& info)
+{
+    return "Id" + std::to_string(info.param.id);
+}
+
+enum class Ink { Clear, Black, White, Other };
+
+// Draws the cursor onto a coloured ground and tells what each pixel became.
+std::vector<Ink> draw(HCURSOR cursor)
+{
+    const COLORREF ground = RGB(0x30, 0x90, 0xC0);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kSize, -kSize, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, dib);
+    HBRUSH brush = CreateSolidBrush(ground);
+    RECT all{0, 0, kSize, kSize};
+    FillRect(dc, &all, brush);
+    DrawIconEx(dc, 0, 0, cursor, kSize, kSize, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+
+    std::vector<Ink> inks;
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    for (int i = 0; i < kSize * kSize; ++i) {
+        const uint32_t p = pixels[i] & 0xFFFFFF;
+        const COLORREF c = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        inks.push_back(c == ground ? Ink::Clear : c == 0 ? Ink::Black
+                                              : c == RGB(0xFF, 0xFF, 0xFF) ? Ink::White : Ink::Other);
+    }
+    SelectObject(dc, old);
+    DeleteObject(brush);
+    DeleteObject(dib);
+    DeleteDC(dc);
+    return inks;
+}
+
+class Cursor : public testing::TestWithParam<CursorCase> {};
+
+TEST_P(Cursor, LoadsAsA32PixelMonochromeCursorWithItsHotSpot)
+{
+    const CursorCase& c = GetParam();
+    struct Loaded {
+        const char* how;
+        HCURSOR cursor;
+    };
+    const Loaded loaded[] = {
+        {"cursor loader", LoadCursorW(resource_module(), MAKEINTRESOURCEW(c.id))},
+        {"image loader", static_cast<HCURSOR>(LoadImageW(resource_module(), MAKEINTRESOURCEW(c.id),
+                                                         IMAGE_CURSOR, 0, 0, LR_DEFAULTCOLOR))},
+    };
+    for (const Loaded& l : loaded) {
+        SCOPED_TRACE(l.how);
+        ASSERT_TRUE(l.cursor);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(l.cursor, &info));
+        EXPECT_FALSE(info.fIcon);
+        EXPECT_EQ(static_cast<DWORD>(c.hot_spot.x), info.xHotspot);
+        EXPECT_EQ(static_cast<DWORD>(c.hot_spot.y), info.yHotspot);
+        EXPECT_EQ(nullptr, info.hbmColor) << "a monochrome cursor has no colour bitmap";
+        BITMAP mask{};
+        ASSERT_TRUE(GetObjectW(info.hbmMask, sizeof(mask), &mask));
+        EXPECT_EQ(kSize, mask.bmWidth);
+        EXPECT_EQ(2 * kSize, mask.bmHeight) << "AND mask over XOR mask";
+        EXPECT_EQ(1, mask.bmBitsPixel);
+        DeleteObject(info.hbmMask);
+        if (info.hbmColor)
+            DeleteObject(info.hbmColor);
+    }
+    DestroyCursor(loaded[1].cursor);  // the image loader's copy is not shared
+}
+
+TEST_P(Cursor, DrawsAnOutlinedShapeAroundItsHotSpotAndLeavesTheRestOfTheScreen)
+{
+    const CursorCase& c = GetParam();
+    HCURSOR cursor = LoadCursorW(resource_module(), MAKEINTRESOURCEW(c.id));
+    ASSERT_TRUE(cursor);
+    const std::vector<Ink> inks = draw(cursor);
+    auto at = [&](int x, int y) {
+        const bool outside = x < 0 || y < 0 || x >= kSize || y >= kSize;
+        return outside ? Ink::Clear : inks[static_cast<size_t>(y) * kSize + x];
+    };
+
+    int black = 0, white = 0;
+    RECT shape{kSize, kSize, -1, -1};  // inclusive bounds of the opaque pixels
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Ink ink = at(x, y);
+            EXPECT_NE(Ink::Other, ink) << "pixel " << x << "," << y << " neither black, white nor clear";
+            if (ink == Ink::Clear)
+                continue;
+            black += ink == Ink::Black;
+            white += ink == Ink::White;
+            shape = {std::min(shape.left, LONG{x}), std::min(shape.top, LONG{y}),
+                     std::max(shape.right, LONG{x}), std::max(shape.bottom, LONG{y})};
+            if (ink == Ink::White) {
+                const bool outlined = at(x - 1, y) != Ink::Clear && at(x + 1, y) != Ink::Clear &&
+                                      at(x, y - 1) != Ink::Clear && at(x, y + 1) != Ink::Clear;
+                EXPECT_TRUE(outlined) << "white pixel " << x << "," << y << " touches the screen";
+            }
+        }
+    }
+    EXPECT_GT(black, 0);
+    EXPECT_GT(white, 0);
+    EXPECT_EQ(Ink::Clear, at(0, 0));
+    EXPECT_EQ(Ink::Clear, at(kSize - 1, kSize - 1));
+    EXPECT_NE(Ink::Clear, at(c.hot_spot.x, c.hot_spot.y)) << "the hot spot must be on the picture";
+
+    if (c.where == HotSpotAt::TopOfShape) {
+        EXPECT_EQ(shape.top, c.hot_spot.y);
+    } else {
+        EXPECT_EQ((shape.left + shape.right) / 2, c.hot_spot.x);
+        EXPECT_EQ((shape.top + shape.bottom) / 2, c.hot_spot.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, Cursor, testing::ValuesIn(kCursors), case_name);
+
+}  // namespace
