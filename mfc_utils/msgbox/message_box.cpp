@@ -8,7 +8,10 @@ namespace mfc_utils {
 int MessageBoxW(HWND hWnd, const std::wstring& text, const std::wstring& caption, unsigned int type)
 {
     library_context_scope in_library;
-    CMessageBox box(CWnd::FromHandle(hWnd), text, caption, type);
+    // A stale owner handle must not swallow the message: the box is shown as if no owner
+    // had been given.
+    CWnd* parent = ::IsWindow(hWnd) ? CWnd::FromHandle(hWnd) : nullptr;
+    CMessageBox box(parent, text, caption, type);
     return static_cast<int>(box.DoModal());
 }
 

@@ -3,8 +3,6 @@
 
 #include <afxwin.h>
 #include <afxcmn.h>
-#include <afxctrls.h>
-#include <afxcmnctrls.h>
 
 #include <memory>
 #include <string>

@@ -134,7 +134,7 @@ TEST(ResourceOverride, IsTheContextResourceModule)
 
 TEST(ResourceOverride, LibraryInstanceRestoresTheDefault)
 {
-    HMODULE translation = LoadLibraryW(L"frame_translation.dll");
+    HMODULE translation = LoadLibraryW(L"test_translation.dll");
     ASSERT_NE(translation, nullptr);
     init_mfc_utils_resource_handle(translation);
     ASSERT_EQ(utils::load_resource_string(8049), L"M\u00e8tres");

@@ -205,7 +205,6 @@ std::wstring without_carriage_returns(std::wstring text)
 struct ScrollingView {
     BoxView view;
     DWORD createdStyle = 0;
-    std::wstring editClass;
     bool readOnly = false;
     bool plainText = false;
     COLORREF background = 0;

@@ -101,15 +101,15 @@ TEST(MessageBoxInput, OwnerIsDisabledAndCentredOn)
     DestroyWindow(owner);
 }
 
-// An owner handle that no longer names a window: like the system box, the call fails at
-// once with -1 (the dialog cannot be created for that owner) instead of hanging.
-TEST(MessageBoxInput, DestroyedOwnerFailsAtOnce)
+// An owner handle that no longer names a window still shows the message, unowned, and
+// Esc closes it.
+TEST(MessageBoxInput, DestroyedOwnerStillShowsTheBox)
 {
     const HWND owner = create_owner(0, 0, 200, 100);
     DestroyWindow(owner);
     ASSERT_FALSE(IsWindow(owner));
     const BoxSession s = run_box(library_box(owner, L"Orphan", L"", MB_OK), {press_key(VK_ESCAPE)});
     EXPECT_FALSE(s.watchdog);
-    EXPECT_EQ(-1, s.result);
-    EXPECT_EQ(0u, s.stepsRun) << "no box came up";
+    EXPECT_EQ(IDCANCEL, s.result);
+    EXPECT_EQ(2u, s.stepsRun) << "the box came up: inspected, then given the key";
 }

@@ -49,7 +49,9 @@ std::string case_name(const testing::TestParamInfo<AnimationCase>& info)
 AviFile load_avi(int id)
 {
     HMODULE module = resource_module();
-    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), L"AVI");
+    // Stored with the neutral language: every translation of the library shares them.
+    HRSRC found = FindResourceExW(module, L"AVI", MAKEINTRESOURCEW(id),
+                                  MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
     if (!found)
         return AviFile(nullptr, 0);
     return AviFile(LockResource(LoadResource(module, found)), SizeofResource(module, found));

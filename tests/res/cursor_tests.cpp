@@ -77,6 +77,10 @@ class Cursor : public testing::TestWithParam<CursorCase> {};
 TEST_P(Cursor, LoadsAsA32PixelMonochromeCursorWithItsHotSpot)
 {
     const CursorCase& c = GetParam();
+    EXPECT_NE(FindResourceExW(resource_module(), RT_GROUP_CURSOR, MAKEINTRESOURCEW(c.id),
+                              MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)),
+              nullptr)
+        << "stored with the neutral language";
     struct Loaded {
         const char* how;
         HCURSOR cursor;

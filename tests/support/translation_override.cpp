@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <mfc_utils/mfc_utils.h>
 
-translation_override::translation_override() : m_module(LoadLibraryW(L"frame_translation.dll"))
+translation_override::translation_override() : m_module(LoadLibraryW(L"test_translation.dll"))
 {
     if (!m_module)
-        throw std::runtime_error("frame_translation.dll did not load");
+        throw std::runtime_error("test_translation.dll did not load");
     init_mfc_utils_resource_handle(m_module);
 }
 
