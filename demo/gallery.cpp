@@ -7,8 +7,8 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <cwchar>
 #include <string>
-#include <vector>
 
 #include "screenshot.h"
 
@@ -122,8 +122,11 @@ void build_units(HWND parent)
     for (int code = 0; code <= 12; ++code) {
         const auto units = static_cast<esriSystem::esriUnits>(code);
         std::wstring row = std::to_wstring(code) + L"  " + utils::units_description(units);
-        if (code != 0)
-            row += L"  " + std::to_wstring(utils::meters_per_unit(units));
+        if (code != 0) {
+            wchar_t factor[32];
+            swprintf(factor, 32, L"  %.10g m", utils::meters_per_unit(units));
+            row += factor;
+        }
         add_child(parent, L"STATIC", row.c_str(), 0, 10 + (code / 7) * 260, 180 + (code % 7) * 18, 250, 16);
     }
     add_child(parent, L"BUTTON", L"Message boxes...", BS_PUSHBUTTON, 10, 320, 140, 26, k_id_boxes);
