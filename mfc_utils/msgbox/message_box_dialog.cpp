@@ -215,8 +215,10 @@ int CMessageBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     CreateButtons(width, height, buttonsWidth);
 
-    for (const auto& control : m_controls)
-        control->SetFont(&m_font, TRUE);
+    for (const auto& control : m_controls) {
+        if (control->GetDlgCtrlID() != static_cast<int>(kScrollingTextId))   // has it already
+            control->SetFont(&m_font, TRUE);
+    }
 
     ::SelectObject(dc.GetSafeHdc(), oldFont);
     dc.SetMapMode(oldMapMode);
@@ -289,6 +291,9 @@ void CMessageBox::CreateTextControl(const CRect& rect, bool scroll)
     if (!edit->Create(style, rect, this, kScrollingTextId))
         return;
     edit->SendMessage(EM_SETTEXTMODE, TM_PLAINTEXT, 0);
+    // A rich edit lays out all of its text again on a font change: give it the font before
+    // the text (a second of the 10 000-line box went into that re-layout).
+    edit->SetFont(&m_font, FALSE);
     edit->SetWindowText(m_text.c_str());
     edit->SendMessage(EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(::GetSysColor(COLOR_BTNFACE)));
     AddControl(std::move(edit));
