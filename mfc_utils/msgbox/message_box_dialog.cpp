@@ -103,12 +103,12 @@ bool LimitToScreen(int& width, int& height, bool tooWide, int maxWidth, int maxH
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMessageBox, CDialog)
-    ON_COMMAND(IDYES, OnYes)
-    ON_COMMAND(IDNO, OnNo)
-    ON_COMMAND(IDABORT, OnAbort)
-    ON_COMMAND(IDRETRY, OnRetry)
-    ON_COMMAND(IDIGNORE, OnIgnore)
-    ON_COMMAND(IDHELP, OnHelpButton)
+    ON_COMMAND(IDYES, &CMessageBox::OnYes)
+    ON_COMMAND(IDNO, &CMessageBox::OnNo)
+    ON_COMMAND(IDABORT, &CMessageBox::OnAbort)
+    ON_COMMAND(IDRETRY, &CMessageBox::OnRetry)
+    ON_COMMAND(IDIGNORE, &CMessageBox::OnIgnore)
+    ON_COMMAND(IDHELP, &CMessageBox::OnHelpButton)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 

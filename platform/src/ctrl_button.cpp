@@ -1,6 +1,8 @@
 // CButton: the button control, with owner drawing through DrawItem.
 #include <afxwin.h>
 
+#include "ctrl_owner_draw.h"
+
 CButton::~CButton() = default;
 
 BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -14,10 +16,5 @@ BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 {
     if (CWnd::OnChildNotify(message, wParam, lParam, pResult))
         return TRUE;  // the control's own message map took it
-    if (message != WM_DRAWITEM)
-        return FALSE;
-    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    if (pResult != nullptr)
-        *pResult = TRUE;
-    return TRUE;
+    return reflect_draw_item(*this, message, lParam, pResult);
 }

@@ -1,6 +1,8 @@
 // CStatic: the static control, with owner drawing through DrawItem.
 #include <afxwin.h>
 
+#include "ctrl_owner_draw.h"
+
 CStatic::~CStatic() = default;
 
 BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -14,10 +16,5 @@ BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 {
     if (CWnd::OnChildNotify(message, wParam, lParam, pResult))
         return TRUE;  // the control's own message map took it
-    if (message != WM_DRAWITEM)
-        return FALSE;
-    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    if (pResult != nullptr)
-        *pResult = TRUE;
-    return TRUE;
+    return reflect_draw_item(*this, message, lParam, pResult);
 }
