@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build, the tests and the gallery need on Debian 12; quick and
+# Installs what the build, the tests and the gallery need on Debian 12 (with the
+# packages they recommend: Wine's X11 driver relies on several); quick and
 # silent when everything is there already.
 set -euo pipefail
 
@@ -18,4 +19,4 @@ fi
 echo "installing: ${missing[*]}"
 dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
 apt-get update -qq
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
