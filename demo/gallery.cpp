@@ -3,6 +3,7 @@
 //
 //   gallery.exe OUTDIR          show everything, write OUTDIR\*.bmp, exit
 //   gallery.exe OUTDIR --stay   the same, then keep the window open until it is closed
+// The exit code is 1 when a picture could not be written.
 #include <mfc_utils/mfc_utils.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -15,6 +16,13 @@
 namespace {
 
 std::wstring g_outdir;
+int g_pictures_missing = 0;
+
+void save_picture(HWND window, const std::wstring& name)
+{
+    if (!save_window_bitmap(window, g_outdir + L"\\" + name + L".bmp"))
+        ++g_pictures_missing;
+}
 
 struct SampleBox { const wchar_t* file; const wchar_t* text; const wchar_t* caption; UINT type; };
 
@@ -61,7 +69,7 @@ const wchar_t* g_box_file;
 void CALLBACK capture_box(HWND, UINT, UINT_PTR timer, DWORD)
 {
     KillTimer(nullptr, timer);
-    save_window_bitmap(g_box, g_outdir + L"\\" + g_box_file + L".bmp");
+    save_picture(g_box, g_box_file);
     const LRESULT def = SendMessageW(g_box, DM_GETDEFID, 0, 0);
     PostMessageW(g_box, WM_COMMAND, HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK, 0);
 }
@@ -173,7 +181,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int)
                                 WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 900, 400,
                                 nullptr, nullptr, instance, nullptr);
     pump_for(800);
-    save_window_bitmap(main, g_outdir + L"\\gallery.bmp");
+    save_picture(main, L"gallery");
     show_boxes(main, true);
 
     if (!stay)
@@ -184,5 +192,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int)
         DispatchMessageW(&msg);
     }
     LocalFree(argv);
-    return 0;
+    return g_pictures_missing == 0 ? 0 : 1;
 }
