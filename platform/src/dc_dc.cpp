@@ -52,6 +52,8 @@ void PASCAL CDC::DeleteTempMap()
     Map().DeleteTemporaries();
 }
 
+void afx_detail::ReleaseDcTemporaries() { DcMap::ReleaseAllTemporaries(); }
+
 BOOL CDC::Attach(HDC hDC)
 {
     if (hDC == nullptr || m_hDC != nullptr)

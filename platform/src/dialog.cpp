@@ -14,6 +14,19 @@ const DLGTEMPLATE* FindDialogTemplate(UINT nID, HINSTANCE* pModule)
     return loaded != nullptr ? static_cast<const DLGTEMPLATE*>(::LockResource(loaded)) : nullptr;
 }
 
+// Calls its function when the scope ends, however it ends.
+template <class Function>
+class EndOfScope {
+public:
+    explicit EndOfScope(Function function) : m_function(function) {}
+    ~EndOfScope() { m_function(); }
+    EndOfScope(const EndOfScope&) = delete;
+    EndOfScope& operator=(const EndOfScope&) = delete;
+
+private:
+    Function m_function;
+};
+
 // Messages reach the dialog object through its window procedure before the dialog
 // manager's; nothing is left for the dialog procedure to do.
 INT_PTR CALLBACK DialogProcedure(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
@@ -47,11 +60,28 @@ BOOL CDialog::CreateFromTemplate(HWND hWndParent)
 
 INT_PTR CDialog::DoModal()
 {
+    // A dialog that has its window (running, or modeless) is not run a second time.
+    if (m_hWnd != nullptr)
+        return -1;
     const HWND hWndOwner = GetSafeOwner(m_pParentWnd)->GetSafeHwnd();
     const bool disableOwner = hWndOwner != nullptr && hWndOwner != ::GetDesktopWindow() &&
                               ::IsWindowEnabled(hWndOwner);
     if (disableOwner)
         ::EnableWindow(hWndOwner, FALSE);
+    // Runs on every way out, an exception from the loop included.
+    const EndOfScope finish([&] {
+        m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
+        // Hidden before the owner is enabled again, so that activation returns to the owner.
+        if (m_hWnd != nullptr) {
+            ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                           SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+        }
+        if (disableOwner && ::IsWindow(hWndOwner))
+            ::EnableWindow(hWndOwner, TRUE);
+        if (hWndOwner != nullptr && m_hWnd != nullptr && ::GetActiveWindow() == m_hWnd)
+            ::SetActiveWindow(hWndOwner);
+        DestroyWindow();
+    });
 
     m_nModalResult = -1;
     m_nFlags |= WF_CONTINUEMODAL;
@@ -61,18 +91,6 @@ INT_PTR CDialog::DoModal()
             flags |= MLF_NOIDLEMSG;
         RunModalLoop(flags);
     }
-    m_nFlags &= ~WF_CONTINUEMODAL;
-
-    // Hidden before the owner is enabled again, so that activation returns to the owner.
-    if (m_hWnd != nullptr) {
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                       SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
-    }
-    if (disableOwner && ::IsWindow(hWndOwner))
-        ::EnableWindow(hWndOwner, TRUE);
-    if (hWndOwner != nullptr && m_hWnd != nullptr && ::GetActiveWindow() == m_hWnd)
-        ::SetActiveWindow(hWndOwner);
-    DestroyWindow();
     return m_nModalResult;
 }
 
@@ -88,9 +106,12 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
 
 void CDialog::EndDialog(int nResult)
 {
+    // A modal run hides the dialog and gives the owner back itself: the system's
+    // EndDialog would enable the owner even when an outer modal window keeps it disabled.
     if ((m_nFlags & (WF_MODALLOOP | WF_CONTINUEMODAL)) != 0)
         EndModalLoop(nResult);
-    ::EndDialog(m_hWnd, nResult);
+    else
+        ::EndDialog(m_hWnd, nResult);
 }
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)

@@ -1,8 +1,17 @@
-// HandleMap: handle-to-wrapper maps of the GDI layer (permanent objects, per-thread temporaries).
+// HandleMap: handle-to-wrapper maps of the GDI layer (permanent objects, per-thread
+// temporaries); the release of every thread's temporaries at unloading.
 #pragma once
 #include <windows.h>
 #include <mutex>
 #include <unordered_map>
+
+namespace afx_detail {
+
+// The temporary wrappers of every thread, freed when the framework is unloaded.
+void ReleaseGdiObjectTemporaries();
+void ReleaseDcTemporaries();
+
+}  // namespace afx_detail
 
 // Permanent wrappers (those that Attach registered) are known process-wide, so a font
 // created on one thread is found when it comes back from SelectObject on another.
@@ -59,6 +68,10 @@ public:
         if (TemporaryTable* temporaries = ExistingTemporaries())
             temporaries->Clear();
     }
+
+    // Frees the tables of every thread and their slot, whose callback would otherwise
+    // be called at the end of a thread after an unloaded framework's code is gone.
+    static void ReleaseAllTemporaries() { ::FlsFree(TableIndex()); }
 
 private:
     struct TemporaryTable {

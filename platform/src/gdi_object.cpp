@@ -71,6 +71,8 @@ void PASCAL CGdiObject::DeleteTempMap()
     Map().DeleteTemporaries();
 }
 
+void afx_detail::ReleaseGdiObjectTemporaries() { GdiObjectMap::ReleaseAllTemporaries(); }
+
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {
     if (hObject == nullptr || m_hObject != nullptr)

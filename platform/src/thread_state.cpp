@@ -1,6 +1,7 @@
 // The per-thread framework data and the DLL's entry point that frees it.
 #include "thread_state.h"
 #include "diagnostics.h"
+#include "gdi_handle_map.h"
 
 namespace afx_detail {
 namespace {
@@ -51,9 +52,15 @@ void AFXAPI AfxTermThread(HINSTANCE)
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved)
 {
     // At process exit (reserved != null) nothing needs freeing. The GDI wrappers' own
-    // per-thread tables free themselves when the thread ends.
-    if (reason == DLL_THREAD_DETACH || (reason == DLL_PROCESS_DETACH && reserved == nullptr))
+    // per-thread tables free themselves when a thread ends, as long as the framework is
+    // loaded; when it is unloaded, those of every thread go with it.
+    const bool unloading = reason == DLL_PROCESS_DETACH && reserved == nullptr;
+    if (reason == DLL_THREAD_DETACH || unloading)
         afx_detail::FreeThreadState();
+    if (unloading) {
+        afx_detail::ReleaseGdiObjectTemporaries();
+        afx_detail::ReleaseDcTemporaries();
+    }
     return TRUE;
 }
 

@@ -32,7 +32,19 @@ LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam)
         if ((::GetClassLongPtrW(hWnd, GCL_STYLE) & CS_IME) == 0) {
             CWnd* pWnd = state.pWndInit;
             state.pWndInit = nullptr;
-            AttachAndSubclass(*pWnd, hWnd);
+            // An exception must not unwind through the system's frames: the creation is
+            // cancelled instead, and the object stays the one waiting, so that the
+            // creating function sees it was never attached.
+            bool attached = false;
+            try {
+                attached = AttachAndSubclass(*pWnd, hWnd);
+            } catch (...) {
+                ::OutputDebugStringW(L"mfc_platform: exception while attaching a new window\n");
+            }
+            if (!attached) {
+                state.pWndInit = pWnd;
+                return 1;
+            }
         }
     }
     return ::CallNextHookEx(hook, code, wParam, lParam);
@@ -84,7 +96,12 @@ bool AttachAndSubclass(CWnd& wnd, HWND hWnd)
 {
     if (!wnd.Attach(hWnd))
         return false;
-    wnd.PreSubclassWindow();
+    try {
+        wnd.PreSubclassWindow();
+    } catch (...) {
+        wnd.Detach();
+        throw;
+    }
     const auto previous = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
         hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure)));
     if (previous == nullptr) {

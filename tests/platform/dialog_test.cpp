@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "platform_test_ids.h"
 #include "platform_test_util.h"
@@ -481,6 +482,112 @@ TEST(ModalDialog, NestedControlParentLeavesItsKeysToTheOuterDialog)
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ((Log{"WM_CREATE", "OnInitDialog", "OnCancel"}), dialog.log);
     EXPECT_EQ((Log{"WM_CREATE", "OnInitDialog"}), dialog.inner.log);
+}
+
+// Ends itself from OnInitDialog, before its loop could start.
+class InstantDialog : public ScriptedDialog {
+public:
+    using ScriptedDialog::ScriptedDialog;
+    bool shown = false;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        ScriptedDialog::OnInitDialog();
+        EndDialog(5);
+        return TRUE;
+    }
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus)
+    {
+        shown = shown || bShow != FALSE;
+        ScriptedDialog::OnShowWindow(bShow, nStatus);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(InstantDialog, ScriptedDialog)
+    ON_WM_SHOWWINDOW()
+END_MESSAGE_MAP()
+
+TEST(ModalDialog, EndedWhileInitialisingReturnsWithoutShowing)
+{
+    OwnerWindow owner;
+    InstantDialog dialog(&owner);
+    EXPECT_EQ(5, dialog.DoModal());
+    EXPECT_FALSE(dialog.shown);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ(nullptr, dialog.m_hWnd);
+}
+
+TEST(ModalDialog, SecondRunOfARunningDialogFailsAndLeavesItRunning)
+{
+    OwnerWindow owner;
+    ScriptedDialog dialog(&owner);
+    INT_PTR nestedResult = 0;
+    bool stillRunning = false;
+    bool ownerEnabledInside = true;
+    dialog.steps = {
+        [&](ScriptedDialog& d) {
+            nestedResult = d.DoModal();
+            stillRunning = ::IsWindow(d.m_hWnd) && d.IsWindowVisible();
+            ownerEnabledInside = owner.IsWindowEnabled() != FALSE;
+        },
+        [](ScriptedDialog& d) { d.EndDialog(IDOK); },
+    };
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(-1, nestedResult);
+    EXPECT_TRUE(stillRunning);
+    EXPECT_FALSE(ownerEnabledInside);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ((Log{"WM_CREATE", "OnInitDialog"}), dialog.log);
+}
+
+TEST(ModalDialog, InnerDialogOverTheSameOwnerLeavesItDisabled)
+{
+    OwnerWindow owner;
+    ScriptedDialog outer(&owner);
+    INT_PTR innerResult = 0;
+    bool ownerEnabledAfterInner = true;
+    outer.steps = {[&](ScriptedDialog& o) {
+        ScriptedDialog inner(&owner);
+        inner.steps = {[](ScriptedDialog& i) { i.EndDialog(3); }};
+        innerResult = inner.DoModal();
+        ownerEnabledAfterInner = owner.IsWindowEnabled() != FALSE;
+        o.EndDialog(4);
+    }};
+    EXPECT_EQ(4, outer.DoModal());
+    EXPECT_EQ(3, innerResult);
+    EXPECT_FALSE(ownerEnabledAfterInner);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+}
+
+// Its pre-translation fails on the first key that reaches it.
+class ThrowingDialog : public ScriptedDialog {
+public:
+    using ScriptedDialog::ScriptedDialog;
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN)
+            throw std::runtime_error("pre-translation failed");
+        return ScriptedDialog::PreTranslateMessage(pMsg);
+    }
+};
+
+TEST(ModalDialog, ExceptionLeavingTheLoopGivesTheOwnerBack)
+{
+    OwnerWindow owner;
+    HWND dialogWindow = nullptr;
+    {
+        ThrowingDialog dialog(&owner);
+        dialog.steps = {[&](ScriptedDialog& d) {
+            dialogWindow = d.m_hWnd;
+            d.PostKey('A');
+        }};
+        EXPECT_THROW(dialog.DoModal(), std::runtime_error);
+        EXPECT_EQ(nullptr, dialog.m_hWnd);
+    }
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_FALSE(::IsWindow(dialogWindow));
 }
 
 TEST(ModelessDialog, CreatedVisibleAndOnlyHiddenByCancel)

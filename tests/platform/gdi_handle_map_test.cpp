@@ -1,6 +1,7 @@
 // Wrappers of GDI handles: permanent objects, temporary wrappers and their freeing.
 #include <afxgdi.h>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 
 namespace {
@@ -130,6 +131,28 @@ TEST(GdiHandleMap, DeviceContextWrappersFollowTheSameRules)
         EXPECT_EQ(&dc, CDC::FromHandle(owned));
     }
     EXPECT_EQ(0u, ::GetObjectType(owned));
+}
+
+// The host program (next to this one) loads an add-in that uses temporary wrappers on
+// two threads, unloads it, which unloads the framework, and then ends the second thread.
+TEST(GdiHandleMap, UnloadedFrameworkLeavesNothingForTheEndOfAThread)
+{
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring host(path);
+    host.replace(host.find_last_of(L'\\') + 1, std::wstring::npos, L"platform_unload_host.exe");
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(::CreateProcessW(host.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                 &startup, &process));
+    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process.hProcess, 20000));
+    DWORD exitCode = STILL_ACTIVE;
+    ::GetExitCodeProcess(process.hProcess, &exitCode);
+    EXPECT_EQ(0u, exitCode) << std::hex << exitCode;
+    ::TerminateProcess(process.hProcess, 1);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
 }
 
 }  // namespace

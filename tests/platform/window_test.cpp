@@ -18,6 +18,7 @@ public:
 
     int createResult = 0;
     bool throwInCreate = false;
+    bool throwInPreSubclass = false;
     bool refusePreCreate = false;
     int postNcDestroyCalls = 0;
     HWND createdWindow = nullptr;
@@ -31,6 +32,8 @@ protected:
     {
         Note(m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this ? "PreSubclassWindow"
                                                                        : "PreSubclassWindow unattached");
+        if (throwInPreSubclass)
+            throw std::runtime_error("preparation failed");
     }
     BOOL PreCreateWindow(CREATESTRUCT& cs) override
     {
@@ -134,6 +137,7 @@ TEST(WindowCreation, FailuresLeaveNoWindowAndCallPostNcDestroyOnce)
         {"OnCreate returns -1", [](TracingWnd& w) { w.createResult = -1; }, nullptr},
         {"OnCreate throws", [](TracingWnd& w) { w.throwInCreate = true; }, nullptr},
         {"PreCreateWindow refuses", [](TracingWnd& w) { w.refusePreCreate = true; }, nullptr},
+        {"PreSubclassWindow throws", [](TracingWnd& w) { w.throwInPreSubclass = true; }, nullptr},
         {"unknown class", [](TracingWnd&) {}, L"no such class"},
     };
     for (const Case& c : cases) {
@@ -146,6 +150,37 @@ TEST(WindowCreation, FailuresLeaveNoWindowAndCallPostNcDestroyOnce)
         EXPECT_EQ(nullptr, wnd.m_hWnd) << c.name;
         EXPECT_EQ(1, wnd.postNcDestroyCalls) << c.name;
         EXPECT_FALSE(wnd.createdWindow != nullptr && ::IsWindow(wnd.createdWindow)) << c.name;
+    }
+}
+
+// Makes a helper window of its own while it is being attached, as controls that add a
+// tool tip do.
+class HelperMakingWnd : public CWnd {
+public:
+    CWnd helper;
+
+protected:
+    void PreSubclassWindow() override
+    {
+        helper.CreateEx(0, AfxRegisterWndClass(0), L"helper", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr);
+    }
+};
+
+TEST(WindowCreation, WindowMadeWhileAttachingBelongsToItsOwnObject)
+{
+    for (bool created : {true, false}) {
+        HelperMakingWnd wnd;
+        PlainWindow plain;
+        if (created)
+            ASSERT_TRUE(wnd.CreateEx(0, PlainClass(), L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+        else
+            ASSERT_TRUE(wnd.SubclassWindow(plain.get()));
+        EXPECT_NE(nullptr, wnd.helper.m_hWnd) << created;
+        EXPECT_NE(wnd.m_hWnd, wnd.helper.m_hWnd) << created;
+        EXPECT_EQ(&wnd.helper, CWnd::FromHandlePermanent(wnd.helper.m_hWnd)) << created;
+        EXPECT_EQ(&wnd, CWnd::FromHandlePermanent(wnd.m_hWnd)) << created;
+        if (!created)
+            wnd.UnsubclassWindow();
     }
 }
 
@@ -211,6 +246,19 @@ TEST(Subclassing, MessagesReachTheMapAndDefaultCallsTheOriginalProcedure)
     ::SendMessageW(edit.get(), WM_CHAR, 'c', 1);
     EXPECT_EQ(3u, log.size());
     EXPECT_STREQ(L"ac", TextOf(edit.get()).GetString());
+}
+
+TEST(Subclassing, FailedPreparationLeavesTheWindowAlone)
+{
+    PlainWindow edit(L"EDIT", WS_POPUP);
+    const WNDPROC original = ProcedureOf(edit.get());
+    Log log;
+    TracingWnd wnd(log);
+    wnd.throwInPreSubclass = true;
+    EXPECT_THROW(wnd.SubclassWindow(edit.get()), std::runtime_error);
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(edit.get()));
+    EXPECT_EQ(original, ProcedureOf(edit.get()));
 }
 
 TEST(Subclassing, DialogItemOfAParent)
