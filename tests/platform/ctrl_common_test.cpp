@@ -5,18 +5,20 @@
 #include <string>
 
 #include "gdi_test_surface.h"
+#include "platform_test_util.h"
 
 namespace {
 
-class CommonControlHost : public ::testing::Test {
+// The pop-up host with one child window, the tool of the tool tips.
+class CommonControlHost : public platform_test::ControlHost {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE, 10, 10,
-                                    300, 200, nullptr, nullptr));
+        ControlHost::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(child.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 40), &parent, 3));
     }
-    CWnd parent;
     CWnd child;
 };
 

@@ -9,16 +9,7 @@
 
 namespace {
 
-// A visible pop-up that hosts the controls under test.
-class ControlHost : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE, 10, 10,
-                                    300, 200, nullptr, nullptr));
-    }
-    CWnd parent;
-};
+using platform_test::ControlHost;
 
 std::wstring ItemText(const CComboBox& combo, int index)
 {

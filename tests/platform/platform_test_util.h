@@ -2,6 +2,7 @@
 // pumping, a module state of the test's own.
 #pragma once
 #include <afxwin.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -59,5 +60,16 @@ private:
 
 // A record of events, compared as a whole.
 using Log = std::vector<std::string>;
+
+// A visible pop-up that hosts the controls under test.
+class ControlHost : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE, 10, 10,
+                                    300, 200, nullptr, nullptr));
+    }
+    CWnd parent;
+};
 
 }  // namespace platform_test
