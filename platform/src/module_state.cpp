@@ -1,6 +1,8 @@
 // Module states, the resource chain, extension modules and resource look-up.
 #include <afxwin.h>
 
+#include "thread_state.h"
+
 #include <algorithm>
 #include <mutex>
 #include <vector>
@@ -91,6 +93,11 @@ HINSTANCE FirstModuleWith(Found found)
 }
 
 }  // namespace
+
+void afx_detail::ReleaseModuleStateSlot()
+{
+    ::TlsFree(CurrentStateSlot());
+}
 
 AFX_MODULE_STATE* AFXAPI AfxGetModuleState()
 {

@@ -29,6 +29,11 @@ ThreadState& GetThreadState()
     return *state;
 }
 
+void ReleaseThreadStateSlot()
+{
+    ::TlsFree(ThreadStateSlot());
+}
+
 void FreeThreadState()
 {
     ThreadState* state = PeekThreadState();
@@ -60,6 +65,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved)
     if (unloading) {
         afx_detail::ReleaseGdiObjectTemporaries();
         afx_detail::ReleaseDcTemporaries();
+        afx_detail::ReleaseThreadStateSlot();
+        afx_detail::ReleaseModuleStateSlot();
     }
     return TRUE;
 }

@@ -86,4 +86,9 @@ ThreadState* PeekThreadState();
 // Frees the calling thread's state, temporary wrappers included.
 void FreeThreadState();
 
+// The thread-local slots of the thread states and of the current module state, given back
+// when the framework unloads (a process that loads and frees add-ins would run out of them).
+void ReleaseThreadStateSlot();
+void ReleaseModuleStateSlot();
+
 }  // namespace afx_detail

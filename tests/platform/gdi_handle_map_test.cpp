@@ -4,6 +4,8 @@
 #include <string>
 #include <thread>
 
+#include "sibling_program.h"
+
 namespace {
 
 // A GDI object that no wrapper owns, deleted at the end of the test.
@@ -137,22 +139,8 @@ TEST(GdiHandleMap, DeviceContextWrappersFollowTheSameRules)
 // two threads, unloads it, which unloads the framework, and then ends the second thread.
 TEST(GdiHandleMap, UnloadedFrameworkLeavesNothingForTheEndOfAThread)
 {
-    wchar_t path[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring host(path);
-    host.replace(host.find_last_of(L'\\') + 1, std::wstring::npos, L"platform_unload_host.exe");
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(::CreateProcessW(host.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                 &startup, &process));
-    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process.hProcess, 20000));
-    DWORD exitCode = STILL_ACTIVE;
-    ::GetExitCodeProcess(process.hProcess, &exitCode);
+    const DWORD exitCode = platform_test::RunSiblingProgram(L"platform_unload_host.exe", 20000);
     EXPECT_EQ(0u, exitCode) << std::hex << exitCode;
-    ::TerminateProcess(process.hProcess, 1);
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
 }
 
 }  // namespace
