@@ -24,7 +24,9 @@ void CPlaceholderBaseDlg::put_held_ctrl(CPlaceheldBaseDlg* dialog)
         detail::destroy_child_dialog(m_held);
         m_held = dialog;
     }
-    if (m_held == nullptr)
+    // Before the outer window exists the dialog is only held: created now, it would find
+    // no parent (or the application's main window); OnInitDialog shows it instead.
+    if (m_held == nullptr || m_hWnd == nullptr)
         return;
     // Fails harmlessly for the dialog already held: its window is re-placed as it is.
     m_held->Create(m_held->template_id(), this);
@@ -35,6 +37,8 @@ void CPlaceholderBaseDlg::put_held_ctrl(CPlaceheldBaseDlg* dialog)
 BOOL CPlaceholderBaseDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    if (m_held != nullptr && m_held->GetSafeHwnd() == nullptr)
+        put_held_ctrl(m_held);
     return TRUE;
 }
 

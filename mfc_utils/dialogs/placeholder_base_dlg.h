@@ -23,10 +23,12 @@ protected:
 
     // Takes ownership of `dialog` (created with new), deleting the one held so far, and
     // shows it inside the placeholder's client area with a 2-pixel margin, right after
-    // the placeholder in the z and tab order. Needs the outer window; handing in the
-    // dialog already held re-places it without deleting it.
+    // the placeholder in the z and tab order. Handing in the dialog already held re-places
+    // it without deleting it. Before the outer window exists the dialog is only held, and
+    // shown when the outer dialog initialises.
     void put_held_ctrl(CPlaceheldBaseDlg* dialog);
 
+    // Shows a dialog that was put before the outer window existed.
     BOOL OnInitDialog() override;
 
 private:

@@ -188,6 +188,29 @@ TEST(PlaceholderDialog, AnInnerDialogThatCannotBeCreatedIsStillOwned)
     EXPECT_EQ((Log{"delete broken", "create a"}), log);
 }
 
+// Put before the outer window exists (from a constructor, say), the inner dialog waits and
+// is laid into the placeholder when the outer dialog initialises.
+TEST(PlaceholderDialog, AnInnerDialogPutEarlyIsShownWhenTheOuterDialogInitialises)
+{
+    Log log;
+    Outer outer(log);
+    auto* early = new Inner("early", log);
+    outer.put_held_ctrl(early);
+    EXPECT_EQ(Log{}, log);
+    EXPECT_EQ(nullptr, early->m_hWnd);
+    ASSERT_TRUE(outer.create_modeless());
+    EXPECT_EQ(Log{"create early"}, log);
+    ASSERT_TRUE(::IsWindow(early->m_hWnd));
+    EXPECT_EQ(outer.m_hWnd, ::GetParent(early->m_hWnd));
+    const HWND placeholder = outer.item(IDC_PLACEHOLDER);
+    RECT expected{};
+    ::GetClientRect(placeholder, &expected);
+    ::MapWindowPoints(placeholder, outer.m_hWnd, reinterpret_cast<POINT*>(&expected), 2);
+    ::InflateRect(&expected, -2, -2);
+    EXPECT_TRUE(same_rect(expected, rect_in(outer.m_hWnd, early->m_hWnd)));
+    EXPECT_TRUE(::IsWindowVisible(early->m_hWnd));
+}
+
 // Tab walks from the outer dialog's controls through the inner one's in sibling order,
 // and Esc in the inner dialog cancels the outer one (not just the inner dialog).
 TEST(PlaceholderDialog, KeysAndTabsGoThroughTheOuterDialog)
