@@ -137,6 +137,13 @@ protected:
         }
     }
 
+    // Finishing ends the dialog the usual OK way, with its data saved.
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        if (pDX->m_bSaveAndValidate)
+            m_log.push_back("save data");
+    }
+
 private:
     bool on_finish() override
     {
@@ -196,20 +203,22 @@ TEST(Wizard, WalksForwardAndBackThroughThreePages)
     };
     Log log;
     TestWizard wizard(3, log);
-    std::vector<HWND> firstWindows;
+    HWND firstWindows[3] = {};  // each page's window when it was first shown
     std::vector<ModalDriver::Step> steps;
     for (const Move& move : moves) {
         steps.push_back([&, move](HWND) {
             if (move.button != 0)
                 wizard.press(move.button);
             EXPECT_TRUE(in_state(wizard, move.after));
+            HWND& first = firstWindows[move.after.page];
+            if (first == nullptr)
+                first = wizard.pages[move.after.page]->m_hWnd;
+            EXPECT_EQ(first, wizard.pages[move.after.page]->m_hWnd);
             if (move.button == 0)
                 ::SetWindowTextW(wizard.pages[0]->item(IDC_PAGE_EDIT), L"typed");
         });
     }
     steps.push_back([&](HWND) {
-        for (TestPage* page : wizard.pages)
-            firstWindows.push_back(page->m_hWnd);
         wchar_t text[16] = L"";
         ::GetWindowTextW(wizard.pages[0]->item(IDC_PAGE_EDIT), text, 16);
         EXPECT_EQ(std::wstring(L"typed"), text);
@@ -218,13 +227,12 @@ TEST(Wizard, WalksForwardAndBackThroughThreePages)
     EXPECT_EQ(IDOK, run(wizard, steps));
     EXPECT_EQ((Log{"activate 0", "next 0", "activate 1", "next 1", "activate 2",
                    "back 2", "activate 1", "back 1", "activate 0",
-                   "next 0", "activate 1", "next 1", "activate 2", "next 2", "finish"}),
+                   "next 0", "activate 1", "next 1", "activate 2", "next 2", "finish", "save data"}),
               log);
     for (TestPage* page : wizard.pages) {
         EXPECT_EQ(1, page->created);
         EXPECT_EQ(nullptr, page->m_hWnd);  // the windows went with the wizard's
     }
-    ASSERT_EQ(3u, firstWindows.size());
 }
 
 // Every page lies inside the placeholder's client area, 2 pixels in, after it in the
@@ -311,8 +319,10 @@ TEST(Wizard, EndsWithOkFromAnyPageAndCancelsWithoutAsking)
         int result;
         Log hooks;
     } cases[] = {
-        {"Enter on the first page", 0, [](TestWizard& w) { w.command(IDOK); }, IDOK, {"next 0", "finish"}},
-        {"Enter on the middle page", 1, [](TestWizard& w) { w.command(IDOK); }, IDOK, {"next 1", "finish"}},
+        {"Enter on the first page", 0, [](TestWizard& w) { w.command(IDOK); }, IDOK,
+         {"next 0", "finish", "save data"}},
+        {"Enter on the middle page", 1, [](TestWizard& w) { w.command(IDOK); }, IDOK,
+         {"next 1", "finish", "save data"}},
         {"the wizard's Cancel", 1, [](TestWizard& w) { w.press(IDCANCEL); }, IDCANCEL, {}},
         {"a page's Cancel button", 1,
          [](TestWizard& w) { ::SendMessageW(w.pages[1]->item(IDCANCEL), BM_CLICK, 0, 0); }, IDCANCEL, {}},
@@ -348,7 +358,7 @@ TEST(Wizard, FinishCaptions)
             EXPECT_TRUE(in_state(wizard, {0, false, k_next}));
             wizard.press(IDC_NEXT);
         }}));
-        EXPECT_EQ((Log{"activate 0", "next 0", "finish"}), log);
+        EXPECT_EQ((Log{"activate 0", "next 0", "finish", "save data"}), log);
     }
     {
         Log log;
