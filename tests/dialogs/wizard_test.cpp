@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <mfc_utils/mfc_utils.h>
 
 #include "modal_driver.h"
+#include "translation_override.h"
 #include "wizard_test_ids.h"
 
 namespace {
@@ -348,7 +350,8 @@ TEST(Wizard, EndsWithOkFromAnyPageAndCancelsWithoutAsking)
 }
 
 // One page: Next keeps the template's caption and finishes; a custom finish caption
-// shows on the last page of a longer wizard.
+// shows on the last page of a longer wizard; the default one follows the library's
+// resource module.
 TEST(Wizard, FinishCaptions)
 {
     {
@@ -368,6 +371,19 @@ TEST(Wizard, FinishCaptions)
             wizard.press(IDC_NEXT);
             EXPECT_TRUE(in_state(wizard, {1, true, L"&Export"}));
             wizard.press(IDCANCEL);
+        }}));
+    }
+    {
+        Log log;
+        std::unique_ptr<TestWizard> wizard;
+        {
+            translation_override french;
+            wizard = std::make_unique<TestWizard>(2, log);
+        }
+        EXPECT_EQ(IDCANCEL, run(*wizard, {[&](HWND) {
+            wizard->press(IDC_NEXT);
+            EXPECT_TRUE(in_state(*wizard, {1, true, L"Terminer"}));
+            wizard->press(IDCANCEL);
         }}));
     }
 }
