@@ -521,6 +521,30 @@ TEST(Wizard, WaitCursorCoversEachStepAndSurvivesAnException)
     }}));
 }
 
+// A page whose template is missing has no window: the wizard moves onto it and away from
+// it all the same, and the other pages are unharmed.
+TEST(Wizard, APageThatCannotBeCreatedIsPassedOver)
+{
+    Log log;
+    TestWizard wizard(3, log);
+    wizard.pages[1]->templateId = IDD_TEST_NO_SUCH_TEMPLATE;
+    EXPECT_EQ(IDCANCEL, run(wizard, {[&](HWND) {
+        log.clear();
+        wizard.press(IDC_NEXT);
+        EXPECT_EQ(nullptr, wizard.pages[1]->m_hWnd);
+        EXPECT_FALSE(::IsWindowVisible(wizard.pages[0]->m_hWnd));
+        wizard.press(IDC_NEXT);
+        EXPECT_TRUE(in_state(wizard, {2, true, L"Finish"}));
+        wizard.press(IDC_BACK);
+        wizard.press(IDC_BACK);
+        EXPECT_TRUE(in_state(wizard, {0, false, k_next}));
+        EXPECT_EQ((Log{"next 0", "activate 1", "next 1", "activate 2", "back 2", "activate 1", "back 1",
+                       "activate 0"}),
+                  log);
+        wizard.press(IDCANCEL);
+    }}));
+}
+
 // Pages are deleted with the wizard object, first to last.
 TEST(Wizard, OwnsItsPages)
 {
