@@ -12,6 +12,7 @@ target_sources(mfc_platform PRIVATE
   src/wnd.cpp
   src/wnd_class.cpp
   src/wnd_dispatch.cpp
+  src/wnd_dlg_items.cpp
   src/wnd_modal.cpp
   src/wnd_ops.cpp
 )

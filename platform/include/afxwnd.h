@@ -198,10 +198,19 @@ public:
 
     // Relations and identity
     CWnd* GetDlgItem(int nID) const;
+    // Texts and check states of a dialog's controls; a missing control reads as empty
+    // (unchecked) and ignores the change.
+    int GetDlgItemText(int nID, LPWSTR lpStr, int nMaxCount) const;
+    int GetDlgItemText(int nID, CString& rString) const;
+    void SetDlgItemText(int nID, LPCWSTR lpszString);
+    void CheckDlgButton(int nIDButton, UINT nCheck);
+    UINT IsDlgButtonChecked(int nIDButton) const;
     int GetDlgCtrlID() const;
     int SetDlgCtrlID(int nID);
     CWnd* GetParent() const;
     CWnd* GetOwner() const;
+    // The nearest ancestor that is not a child window (the window itself when it is none).
+    CWnd* GetParentOwner() const;
     BOOL IsChild(const CWnd* pWnd) const;
     // The owner a modal window should get: pParent's top-level window, else (no parent
     // window) the main window's last active pop-up, else null.

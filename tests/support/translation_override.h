@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-// Loads test_translation.dll (it translates strings 8003, 8040, 8049 and 8061 into
+// Loads test_translation.dll (it translates strings 8003, 8014, 8040, 8049 and 8061 into
 // French) and makes it the library's resource module; the destructor makes the library's
 // own instance the resource module again and unloads the translation.
 class translation_override {
