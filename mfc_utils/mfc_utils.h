@@ -5,4 +5,6 @@
 #include <mfc_utils/mfc_utils_api.h>
 #include <mfc_utils/frame/resource_override.h>
 #include <mfc_utils/units/units_table.h>
+#include <mfc_utils/units/unit_objects.h>
 #include <mfc_utils/msgbox/message_box.h>
+#include <mfc_utils/controls/records_count.h>
