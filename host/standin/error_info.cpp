@@ -15,27 +15,31 @@ public:
 
     STANDIN_IUNKNOWN
 
-    HRESULT STDMETHODCALLTYPE GetGUID(GUID* guid) override { return answer(guid, GUID_NULL); }
-    HRESULT STDMETHODCALLTYPE GetSource(BSTR* source) override { return text(source, L"host stand-in"); }
+    HRESULT STDMETHODCALLTYPE GetGUID(GUID* guid) override { return answer(3, guid, GUID_NULL); }
+    HRESULT STDMETHODCALLTYPE GetSource(BSTR* source) override { return text(4, source, L"host stand-in"); }
     HRESULT STDMETHODCALLTYPE GetDescription(BSTR* description) override
     {
-        return text(description, m_description.c_str());
+        return text(5, description, m_description.c_str());
     }
-    HRESULT STDMETHODCALLTYPE GetHelpFile(BSTR* help_file) override { return text(help_file, L""); }
-    HRESULT STDMETHODCALLTYPE GetHelpContext(DWORD* context) override { return answer(context, DWORD{0}); }
+    HRESULT STDMETHODCALLTYPE GetHelpFile(BSTR* help_file) override { return text(6, help_file, L""); }
+    HRESULT STDMETHODCALLTYPE GetHelpContext(DWORD* context) override { return answer(7, context, DWORD{0}); }
 
 private:
     template <class T>
-    static HRESULT answer(T* out, T value)
+    HRESULT answer(unsigned slot, T* out, T value)
     {
+        if (const HRESULT failure = enter(IID_IErrorInfo, slot))
+            return failure;
         if (!out)
             return E_POINTER;
         *out = value;
         return S_OK;
     }
 
-    static HRESULT text(BSTR* out, const wchar_t* value)
+    HRESULT text(unsigned slot, BSTR* out, const wchar_t* value)
     {
+        if (const HRESULT failure = enter(IID_IErrorInfo, slot))
+            return failure;
         if (!out)
             return E_POINTER;
         *out = SysAllocString(value);

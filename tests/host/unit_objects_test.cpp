@@ -227,9 +227,11 @@ TEST_F(CreateUnit, FailuresRaiseAndLeaveNothingBehind)
         bool null_result;
     } cases[] = {
         {"class not registered", 9, [] { standin::revoke_classes(); }, REGDB_E_CLASSNOTREG, false, false},
-        {"class factory fails", 9, [] { standin::fail_call(IID_IClassFactory, 3, E_OUTOFMEMORY); },
+        // Creation failures carry no error object, even where the object leaves one.
+        {"class factory fails", 9, [&] { standin::fail_call(IID_IClassFactory, 3, E_OUTOFMEMORY, error); },
          E_OUTOFMEMORY, false, false},
-        {"running state refused", 9, [] { standin::fail_call(IID_IRunnableObject, 4, E_FAIL); }, E_FAIL, false, false},
+        {"running state refused", 9, [&] { standin::fail_call(IID_IRunnableObject, 4, E_FAIL, error); },
+         E_FAIL, false, false},
         {"no linear definition", 9, [&] { standin::fail_query(linear_definition, E_NOINTERFACE); },
          E_POINTER, false, false},
         {"linear definition request fails", 9, [&] { standin::fail_query(linear_definition, E_UNEXPECTED); },
