@@ -3,7 +3,6 @@
 #pragma once
 
 #include <comdef.h>
-#include "host_slots.h"
 
 namespace esriCarto {
 

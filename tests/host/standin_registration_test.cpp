@@ -1,8 +1,10 @@
 // The stand-in as an ordinary in-process server: once DllRegisterServer has run, the
 // library reaches its unit classes through the registry.
+#include <gtest/gtest.h>
 #include <mfc_utils/mfc_utils.h>
 
-#include "host_fixture.h"
+#include <host_interfaces.h>
+#include <host_standin.h>
 
 namespace {
 
@@ -30,6 +32,10 @@ TEST(StandInRegistration, RegisteredTheClassesServeTheLibrary)
     ASSERT_EQ(call_entry("DllUnregisterServer"), S_OK);
     EXPECT_EQ(creation_result(__uuidof(esriGeometry::LinearUnit)), REGDB_E_CLASSNOTREG);
 
+    // Leaves the registry as it found it, also when an assertion ends the test early.
+    struct unregister_at_exit {
+        ~unregister_at_exit() { call_entry("DllUnregisterServer"); }
+    } cleanup;
     ASSERT_EQ(call_entry("DllRegisterServer"), S_OK);
     EXPECT_EQ(creation_result(__uuidof(esriGeometry::LinearUnit)), S_OK);
     EXPECT_EQ(creation_result(__uuidof(esriGeometry::AngularUnit)), S_OK);
