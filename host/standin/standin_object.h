@@ -38,7 +38,7 @@ private:
     const wchar_t* m_kind;
 };
 
-// Long-lived stand-in objects all live in one list for the inspection functions.
+// The bookkeeping behind the inspection functions: every live object, and how many were made.
 long live_object_count();
 long total_reference_count();
 void count_made_object();
