@@ -5,9 +5,11 @@
 #include <mfc_utils/mfc_utils_api.h>
 #include <mfc_utils/frame/resource_override.h>
 #include <mfc_utils/units/units_table.h>
+#include <mfc_utils/units/unit_objects.h>
 #include <mfc_utils/msgbox/message_box.h>
 #include <mfc_utils/dialogs/cnt_ptr.h>
 #include <mfc_utils/dialogs/placeheld_base_dlg.h>
 #include <mfc_utils/dialogs/placeholder_base_dlg.h>
 #include <mfc_utils/dialogs/wizard_base_page.h>
 #include <mfc_utils/dialogs/wizard_base_dlg.h>
+#include <mfc_utils/controls/records_count.h>
