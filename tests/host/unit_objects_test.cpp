@@ -7,6 +7,7 @@
 #include <mfc_utils/frame/text_conversion.h>
 
 #include "host_fixture.h"
+#include "double_bits.h"
 #include "translation_override.h"
 
 namespace {
@@ -15,19 +16,8 @@ using namespace esriGeometry;
 using esriSystem::esriUnits;
 namespace standin = host_standin;
 
-uint64_t bits_of(double value)
-{
-    uint64_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-double from_bits(uint64_t bits)
-{
-    double value;
-    memcpy(&value, &bits, sizeof value);
-    return value;
-}
+using test_support::bits_of;
+using test_support::from_bits;
 
 constexpr uint64_t points_bits = 0x3F3709310128CBDB;
 constexpr uint64_t radians_per_degree_bits = 0x3F91DF46A2529D39;

@@ -7,25 +7,15 @@
 #include <mfc_utils/mfc_utils.h>
 #include <mfc_utils/frame/text_conversion.h>
 
+#include "double_bits.h"
 #include "translation_override.h"
 
 namespace {
 
 using esriSystem::esriUnits;
 
-uint64_t bits_of(double value)
-{
-    uint64_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-double from_bits(uint64_t bits)
-{
-    double value;
-    memcpy(&value, &bits, sizeof value);
-    return value;
-}
+using test_support::bits_of;
+using test_support::from_bits;
 
 struct unit_case {
     int code;
