@@ -6,3 +6,7 @@
 #include <mfc_utils/frame/resource_override.h>
 #include <mfc_utils/units/units_table.h>
 #include <mfc_utils/msgbox/message_box.h>
+#include <mfc_utils/controls/filename_edit.h>
+#include <mfc_utils/controls/bitmap_picture.h>
+#include <mfc_utils/controls/color_static.h>
+#include <mfc_utils/controls/browse_for_folder.h>
