@@ -32,6 +32,9 @@ int CBitmapPicture::SetBitmap(HBITMAP hBitmap)
         ::DeleteObject(m_hBitmap);
     m_hBitmap = hBitmap;
     m_bitmapInfo = BITMAP{};
+    // GetObjectW answers for any kind of object: only a bitmap counts as success.
+    if (::GetObjectType(m_hBitmap) != OBJ_BITMAP)
+        return 0;
     return ::GetObjectW(m_hBitmap, sizeof(m_bitmapInfo), &m_bitmapInfo);
 }
 
@@ -43,7 +46,9 @@ int CBitmapPicture::ReloadBitmap()
 void CBitmapPicture::PreSubclassWindow()
 {
     CStatic::PreSubclassWindow();
-    ModifyStyle(0, SS_OWNERDRAW);
+    // The type replaces the static's own: or-ed into SS_RIGHT, SS_SIMPLE or SS_ICON it
+    // would make SS_ENHMETAFILE, which draws nothing.
+    ModifyStyle(SS_TYPEMASK, SS_OWNERDRAW);
 }
 
 BOOL CBitmapPicture::OnEraseBkgnd(CDC* pDC)
@@ -52,7 +57,7 @@ BOOL CBitmapPicture::OnEraseBkgnd(CDC* pDC)
     GetClientRect(&client);
     CDC memory;
     HGDIOBJ previous = nullptr;
-    if (m_hBitmap != nullptr && memory.CreateCompatibleDC(pDC))
+    if (::GetObjectType(m_hBitmap) == OBJ_BITMAP && memory.CreateCompatibleDC(pDC))
         previous = memory.SelectObject(m_hBitmap);
     if (previous != nullptr) {
         pDC->SetStretchBltMode(COLORONCOLOR);
@@ -60,7 +65,6 @@ BOOL CBitmapPicture::OnEraseBkgnd(CDC* pDC)
                         m_bitmapInfo.bmWidth, m_bitmapInfo.bmHeight, SRCCOPY);
         memory.SelectObject(previous);
     } else {
-        // No bitmap, or a handle that is none.
         const HGDIOBJ brush = pDC->SelectObject(::GetSysColorBrush(COLOR_BTNFACE));
         pDC->PatBlt(&client, PATCOPY);
         pDC->SelectObject(brush);

@@ -29,7 +29,7 @@ protected:
     // handle is not a bitmap (it is kept all the same).
     int SetBitmap(HBITMAP hBitmap);
 
-    // Makes the static owner-drawn.
+    // Makes the static owner-drawn (SS_OWNERDRAW replaces the static's type).
     void PreSubclassWindow() override;
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

@@ -12,6 +12,9 @@ bool is_separator(wchar_t c)
     return c == L'\\' || c == L'/';
 }
 
+// No path longer than this names anything on Windows.
+constexpr std::wstring::size_type kLongestPath = 32767;
+
 bool is_lone_separator(const std::wstring& path)
 {
     return path.size() == 1 && is_separator(path[0]);
@@ -40,7 +43,7 @@ std::wstring nearest_existing_dir(const std::wstring& path)
             copy.pop_back();
         if (copy.empty())
             return {};
-        if (::PathIsDirectoryW(copy.c_str()))
+        if (copy.size() <= kLongestPath && ::PathIsDirectoryW(copy.c_str()))
             return copy + L'\\';
         const std::wstring::size_type last = copy.find_last_of(L"\\/");
         if (last == std::wstring::npos)

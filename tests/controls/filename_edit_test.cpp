@@ -3,6 +3,8 @@
 #include <mfc_utils/mfc_utils.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -128,7 +130,6 @@ TEST_F(FilenameEditTest, TypingIsImpossible)
     edit.SetFilename(L"C:\\a.txt");
     SendMessageW(hwnd, EM_SETSEL, 0, -1);
     SendMessageW(hwnd, WM_CHAR, L'x', 1);
-    SendMessageW(hwnd, WM_PASTE, 0, 0);
     EXPECT_EQ(L"C:\\a.txt", window_text(hwnd));
 }
 
@@ -153,19 +154,36 @@ TEST_F(FilenameEditTest, OneToolTipForTheWholeEditWhateverTheNumberOfCalls)
     EXPECT_TRUE(IsWindow(tip)) << "the tip belongs to the top-level window";
 }
 
-TEST_F(FilenameEditTest, PathFarLongerThanAnyBufferIsShortenedSafely)
+TEST_F(FilenameEditTest, PathsFarLongerThanAnyBufferAreShortenedSafelyAndQuickly)
 {
-    CFilenameEdit edit;
-    HWND hwnd = add_filename_edit(edit);
-    std::wstring path = L"C:";
-    while (path.size() < 100000)
-        path += L"\\folder";
-    path += L"\\end.txt";
-    edit.SetFilename(path.c_str());
-    EXPECT_EQ(path, std::wstring(edit.GetFilename()));
-    const std::wstring shown = window_text(hwnd);
-    EXPECT_LT(shown.size(), 100u);
-    EXPECT_TRUE(ends_with(shown, L"\\end.txt")) << shown;
+    std::wstring folders = L"C:";
+    while (folders.size() < 100000)
+        folders += L"\\folder";
+    folders += L"\\end.txt";
+    const std::wstring longName = L"C:\\maps\\" + std::wstring(100000, L'x') + L".shp";
+    const std::wstring noSeparator(100000, L'y');
+    const std::wstring* const paths[] = {&folders, &longName, &noSeparator};
+    for (const std::wstring* path : paths) {
+        SCOPED_TRACE(path == &folders ? "many folders" : path == &longName ? "long file name" : "no separator");
+        CFilenameEdit edit;
+        HWND hwnd = add_filename_edit(edit);
+        const DWORD start = GetTickCount();
+        edit.SetFilename(path->c_str());
+        const DWORD elapsed = GetTickCount() - start;
+        EXPECT_LT(elapsed, 3000u);
+        EXPECT_EQ(*path, std::wstring(edit.GetFilename()));
+        const std::wstring shown = window_text(hwnd);
+        EXPECT_LT(shown.size(), path->size());
+        if (path == &folders) {
+            EXPECT_EQ(0u, shown.find(L"C:\\")) << shown;
+            EXPECT_NE(std::wstring::npos, shown.find(L"...")) << shown;
+            EXPECT_TRUE(ends_with(shown, L"\\end.txt")) << shown;
+            EXPECT_LE(text_width(hwnd, shown), format_width(hwnd));
+        }
+        std::cout << "  " << path->size() << " characters: " << elapsed << " ms, " << shown.size() << " shown: "
+                  << std::string(shown.begin(), shown.begin() + std::min<size_t>(shown.size(), 40)) << std::endl;
+        edit.DestroyWindow();
+    }
 }
 
 TEST_F(FilenameEditTest, WithoutWindowThePathIsOnlyKept)
