@@ -79,7 +79,8 @@ int BrowseForFolder::Show()
 
     wchar_t path[MAX_PATH] = L"";
     BROWSEINFOW info{};
-    info.hwndOwner = owner_;
+    // An owner that is gone would make the shell show nothing, as if cancelled.
+    info.hwndOwner = ::IsWindow(owner_) ? owner_ : nullptr;
     info.pidlRoot = nullptr;
     info.pszDisplayName = path;
     info.lpszTitle = description_.c_str();

@@ -39,7 +39,8 @@ public:
     const std::wstring& result_dir() const;
 
     // Runs the dialog modally: IDOK (1) when a folder was confirmed, IDCANCEL (2) when
-    // cancelled. The calling thread must have initialised COM.
+    // cancelled. The calling thread must have initialised COM. An owner window that no
+    // longer exists counts as none.
     int Show();
 
 private:

@@ -3,6 +3,8 @@
 #include <mfc_utils/mfc_utils.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "statics_support.h"
 #include "statics_test_ids.h"
 
@@ -110,13 +112,19 @@ TEST_F(BitmapPictureTest, BitmapComesFromTheCurrentContextsModule)
     expect_quadrants(painted(hwnd));
 }
 
+namespace {
+
 struct TextCase {
     const char* name;
     DWORD style;
     bool verticallyCentred;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+
 class BitmapPictureText : public BitmapPictureTest, public ::testing::WithParamInterface<TextCase> {};
+
+} // namespace
 
 TEST_P(BitmapPictureText, TextIsCentredOnOneLineOverTheBitmap)
 {

@@ -2,6 +2,8 @@
 // the dialog, and the result rules; with the shell's dialog intercepted, and once real.
 #include <mfc_utils/mfc_utils.h>
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <shlobj.h>
 
 #include <string>
@@ -140,6 +142,8 @@ struct ShowCase {
     std::wstring resultDir;
 };
 
+void PrintTo(const ShowCase& c, std::ostream* out) { *out << c.name; }
+
 class ShowResults : public InterceptedShell, public ::testing::WithParamInterface<ShowCase> {};
 
 } // namespace
@@ -179,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ShowResults,
                                            ShowCase{"NoFileSystemPath", L"C:\\windows", true, IDOK, L""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
 struct SetupCase {
     const char* name;
     std::wstring title;
@@ -186,7 +192,11 @@ struct SetupCase {
     std::wstring initialDir;
 };
 
+void PrintTo(const SetupCase& c, std::ostream* out) { *out << c.name; }
+
 class ShowSetup : public InterceptedShell, public ::testing::WithParamInterface<SetupCase> {};
+
+} // namespace
 
 TEST_P(ShowSetup, AsksTheShellForFoldersAndPresetsTheDialog)
 {
@@ -224,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ShowSetup,
                                                      L"C:\\windows\\" + std::wstring(100000, L'x')}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
 struct RealCase {
     const char* name;
     int button;
@@ -231,7 +243,11 @@ struct RealCase {
     std::wstring resultDir;
 };
 
+void PrintTo(const RealCase& c, std::ostream* out) { *out << c.name; }
+
 class RealDialog : public ::testing::TestWithParam<RealCase> {};
+
+} // namespace
 
 TEST_P(RealDialog, OpensOnTheStartFolderWithTheCaption)
 {
@@ -256,3 +272,20 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RealDialog,
                          ::testing::Values(RealCase{"Ok", IDOK, IDOK, L"C:\\windows\\system32\\"},
                                            RealCase{"Cancel", IDCANCEL, IDCANCEL, L""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RealDialogOwner, DestroyedOwnerStillShowsTheDialog)
+{
+    // The shell shows nothing for an owner that is gone, which would read as a cancel.
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    DestroyWindow(owner);
+    mfc_utils::BrowseForFolder browser(owner);
+    browser.title(L"Choose the output folder");
+    std::wstring caption;
+    test_support::ModalDriver driver({[&](HWND window) {
+        caption = text_of(window);
+        test_support::click_button(window, IDCANCEL);
+    }});
+    EXPECT_EQ(IDCANCEL, driver.run([&] { return browser.Show(); }));
+    EXPECT_EQ(1u, driver.steps_run());
+    EXPECT_EQ(L"Choose the output folder", caption);
+}

@@ -3,6 +3,8 @@
 #include <mfc_utils/mfc_utils.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -88,6 +90,8 @@ struct PathCase {
     std::wstring path;
     bool shortened;
 };
+
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
 
 class FilenameEditPaths : public FilenameEditTest, public ::testing::WithParamInterface<PathCase> {};
 
