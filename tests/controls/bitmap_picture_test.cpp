@@ -43,6 +43,9 @@ HBITMAP solid_bitmap(COLORREF colour)
 
 class BitmapPictureTest : public statics_test::StaticsHost {
 protected:
+    // What the system does: tell the top-level window, which passes it on.
+    void colour_change() { parent.SendMessage(WM_SYSCOLORCHANGE); }
+
     HWND add_picture(OwnBitmapPicture& picture, const wchar_t* text = L"", DWORD style = 0, int width = 100,
                      int height = 50)
     {
@@ -176,7 +179,7 @@ TEST_F(BitmapPictureTest, ReloadOnlyForAResourceIdAboveZero)
 
     // A handle alone: a colour change keeps it.
     EXPECT_NE(0, picture.SetBitmap(solid_bitmap(kGreen)));
-    SendMessageW(hwnd, WM_SYSCOLORCHANGE, 0, 0);
+    colour_change();
     EXPECT_EQ(100 * 50, painted(hwnd).count(kGreen));
     EXPECT_EQ(0, picture.ReloadBitmap());
 
@@ -185,14 +188,14 @@ TEST_F(BitmapPictureTest, ReloadOnlyForAResourceIdAboveZero)
     const HBITMAP green = solid_bitmap(kGreen);
     EXPECT_NE(0, picture.SetBitmap(green));
     EXPECT_EQ(100 * 50, painted(hwnd).count(kGreen));
-    SendMessageW(hwnd, WM_SYSCOLORCHANGE, 0, 0);
+    colour_change();
     expect_quadrants(painted(hwnd));
     EXPECT_EQ(0u, GetObjectType(green)) << "the replaced handle was deleted";
 
     // A missing resource keeps the bitmap shown but is the id tried from then on.
     EXPECT_EQ(0, picture.SetBitmap(999u));
     EXPECT_EQ(0, picture.ReloadBitmap());
-    SendMessageW(hwnd, WM_SYSCOLORCHANGE, 0, 0);
+    colour_change();
     expect_quadrants(painted(hwnd));
 }
 
