@@ -238,6 +238,7 @@ namespace {
 
 struct RealCase {
     const char* name;
+    std::wstring start;
     int button;
     int result;
     std::wstring resultDir;
@@ -255,7 +256,7 @@ TEST_P(RealDialog, OpensOnTheStartFolderWithTheCaption)
     mfc_utils::BrowseForFolder browser(nullptr);
     browser.title(L"Choose the output folder");
     browser.description(L"Where should the maps go?");
-    browser.initial_dir(L"C:\\windows\\system32\\missing.txt");
+    browser.initial_dir(c.start);
     std::wstring caption;
     test_support::ModalDriver driver({[&](HWND window) {
         caption = text_of(window);
@@ -269,8 +270,12 @@ TEST_P(RealDialog, OpensOnTheStartFolderWithTheCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, RealDialog,
-                         ::testing::Values(RealCase{"Ok", IDOK, IDOK, L"C:\\windows\\system32\\"},
-                                           RealCase{"Cancel", IDCANCEL, IDCANCEL, L""}),
+                         ::testing::Values(RealCase{"Ok", L"C:\\windows\\system32\\missing.txt", IDOK, IDOK,
+                                                    L"C:\\windows\\system32\\"},
+                                           RealCase{"Cancel", L"C:\\windows\\system32\\missing.txt", IDCANCEL,
+                                                    IDCANCEL, L""},
+                                           // No folder on the path: the dialog opens without a selection.
+                                           RealCase{"NoStartFolder", L"no_such_name", IDCANCEL, IDCANCEL, L""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RealDialogOwner, DestroyedOwnerStillShowsTheDialog)
