@@ -10,9 +10,9 @@ namespace {
 // The shortest buffer handed to the shell's path shortening, which works in place.
 constexpr int kMinPathBuffer = 521;
 
-// The shell measures every prefix of the folders part, which takes minutes for a path of
-// many thousand characters. Only what fits the width on its own can be kept of that part,
-// so a long path loses the rest of it first; the shortened result stays the same.
+// The shell measures every prefix of the folders part: with a path of 100 000 characters
+// it had not returned after 100 s. Only what fits the width on its own can be kept of that
+// part, so a long path loses the rest of it first; the shortened result stays the same.
 CString WithoutUnkeepableMiddle(HDC dc, const CString& path, int width)
 {
     if (path.GetLength() < kMinPathBuffer)

@@ -2,6 +2,7 @@
 // in the exchange, read-only, and the temporary-object case.
 #include <mfc_utils/mfc_utils.h>
 #include <gtest/gtest.h>
+#include <shlwapi.h>
 
 #include <ostream>
 
@@ -188,6 +189,27 @@ TEST_F(FilenameEditTest, PathsFarLongerThanAnyBufferAreShortenedSafelyAndQuickly
                   << std::string(shown.begin(), shown.begin() + std::min<size_t>(shown.size(), 40)) << std::endl;
         edit.DestroyWindow();
     }
+}
+
+TEST_F(FilenameEditTest, LongPathShowsWhatTheShellItselfMakesOfIt)
+{
+    // Long enough to be cut down before shortening, short enough for the shell alone.
+    std::wstring path = L"C:\\Survey";
+    for (int i = 0; path.size() < 700; ++i)
+        path += L"\\area " + std::to_wstring(i);
+    path += L"\\rivers.shp";
+    CFilenameEdit edit;
+    HWND hwnd = add_filename_edit(edit);
+    edit.SetFilename(path.c_str());
+
+    std::vector<wchar_t> expected(path.begin(), path.end());
+    expected.push_back(L'\0');
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    PathCompactPathW(dc, expected.data(), static_cast<UINT>(format_width(hwnd)));
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    EXPECT_EQ(std::wstring(expected.data()), window_text(hwnd));
 }
 
 TEST_F(FilenameEditTest, WithoutWindowThePathIsOnlyKept)
