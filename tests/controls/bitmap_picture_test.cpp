@@ -171,6 +171,21 @@ TEST_F(BitmapPictureTest, EmptyTextDrawsNothingOverTheBitmap)
     EXPECT_EQ(100 * 50, painted(hwnd).count(kWhite));
 }
 
+TEST_F(BitmapPictureTest, VeryLongTextIsDrawnCentredAndQuickly)
+{
+    const std::wstring text = L"Map " + std::wstring(100000, L'x');
+    OwnBitmapPicture picture;
+    HWND hwnd = add_picture(picture, text.c_str());
+    ASSERT_NE(0, picture.SetBitmap(IDB_TEST_WHITE));
+    const DWORD start = GetTickCount();
+    const Pixels pixels = painted(hwnd);
+    EXPECT_LT(GetTickCount() - start, 3000u);
+    const RECT drawn = pixels.bounds_without({kWhite});
+    EXPECT_LE(drawn.left, 2) << "wider than the control, it covers it from side to side";
+    EXPECT_GE(drawn.right, 98);
+    EXPECT_LT(drawn.bottom - drawn.top, 20) << "one line";
+}
+
 TEST_F(BitmapPictureTest, ReloadOnlyForAResourceIdAboveZero)
 {
     OwnBitmapPicture picture;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "creation_log.h"
+#include "import_patch.h"
 #include "statics_support.h"
 
 using statics_test::window_text;
@@ -210,6 +211,45 @@ TEST_F(FilenameEditTest, LongPathShowsWhatTheShellItselfMakesOfIt)
     SelectObject(dc, old);
     ReleaseDC(hwnd, dc);
     EXPECT_EQ(std::wstring(expected.data()), window_text(hwnd));
+}
+
+namespace {
+
+// Fails the creation of tool tips while `g_failTips` is set; other windows are made.
+bool g_failTips = false;
+using CreateWindowExWFn = HWND(WINAPI*)(DWORD, LPCWSTR, LPCWSTR, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE, LPVOID);
+CreateWindowExWFn g_createWindow = nullptr;
+
+HWND WINAPI create_without_tips(DWORD exStyle, LPCWSTR cls, LPCWSTR name, DWORD style, int x, int y, int w, int h,
+                                HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
+{
+    if (g_failTips && !IS_INTRESOURCE(cls) && _wcsicmp(cls, TOOLTIPS_CLASSW) == 0) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    return g_createWindow(exStyle, cls, name, style, x, y, w, h, parent, menu, instance, param);
+}
+
+} // namespace
+
+TEST_F(FilenameEditTest, WorksWithoutATipThatCannotBeMadeAndTriesAgain)
+{
+    CFilenameEdit edit;
+    HWND hwnd = add_filename_edit(edit);
+    const auto patch = test_support::patch_import(GetModuleHandleW(L"mfc_platform.dll"), "user32.dll",
+                                                  "CreateWindowExW", reinterpret_cast<void*>(&create_without_tips));
+    g_createWindow = patch.original_as<CreateWindowExWFn>();
+    g_failTips = true;
+    edit.SetFilename(kLongPath.c_str());
+    EXPECT_EQ(kLongPath, std::wstring(edit.GetFilename()));
+    EXPECT_NE(std::wstring::npos, window_text(hwnd).find(L"...")) << "shortened all the same";
+
+    g_failTips = false;
+    test_support::CreationLog log;
+    edit.SetFilename(L"C:\\second.txt");
+    const auto tips = tool_tips(log);
+    ASSERT_EQ(1u, tips.size()) << "made on the next call";
+    EXPECT_EQ(L"C:\\second.txt", tip_text(tips[0], hwnd));
 }
 
 TEST_F(FilenameEditTest, WithoutWindowThePathIsOnlyKept)
