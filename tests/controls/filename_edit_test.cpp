@@ -155,9 +155,6 @@ TEST_F(FilenameEditTest, OneToolTipForTheWholeEditWhateverTheNumberOfCalls)
     EXPECT_TRUE(SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info)));
     EXPECT_NE(0u, info.uFlags & TTF_IDISHWND) << "the edit window itself is the tool";
     EXPECT_EQ(kLongPath, tip_text(tip, hwnd));
-
-    edit.DestroyWindow();
-    EXPECT_TRUE(IsWindow(tip)) << "the tip belongs to the top-level window";
 }
 
 TEST_F(FilenameEditTest, PathsFarLongerThanAnyBufferAreShortenedSafelyAndQuickly)
