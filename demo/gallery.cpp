@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
+#include <afxwin.h>
 
 #include <cstdio>
 #include <string>
@@ -75,6 +76,9 @@ void run_message_loop()
 {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // Controls relay the mouse to their tool tips in PreTranslateMessage.
+        if (CWnd::WalkPreTranslateTree(nullptr, &msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -13,3 +13,7 @@
 #include <mfc_utils/dialogs/wizard_base_page.h>
 #include <mfc_utils/dialogs/wizard_base_dlg.h>
 #include <mfc_utils/controls/records_count.h>
+#include <mfc_utils/controls/filename_edit.h>
+#include <mfc_utils/controls/bitmap_picture.h>
+#include <mfc_utils/controls/color_static.h>
+#include <mfc_utils/controls/browse_for_folder.h>

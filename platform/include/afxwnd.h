@@ -331,6 +331,7 @@ protected:
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    // A top-level window also sends it to every framework window below it.
     afx_msg void OnSysColorChange();
     // Hands the message back to the control first (ON_WM_CTLCOLOR_REFLECT).
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);

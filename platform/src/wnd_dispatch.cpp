@@ -169,6 +169,7 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap()
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_CTLCOLOR()
     ON_WM_DRAWITEM()
+    ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
 // ---------------------------------------------------------------------------------
@@ -316,7 +317,14 @@ void CWnd::OnKillFocus(CWnd*) { Default(); }
 void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
 void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
 void CWnd::OnTimer(UINT_PTR) { Default(); }
-void CWnd::OnSysColorChange() { Default(); }
+// The system tells top-level windows only; they pass it on to the framework's windows
+// below them (child windows do not pass it on again).
+void CWnd::OnSysColorChange()
+{
+    if ((GetStyle() & WS_CHILD) == 0)
+        SendMessageToDescendants(WM_SYSCOLORCHANGE, 0, 0, TRUE, TRUE);
+    Default();
+}
 void CWnd::OnCaptureChanged(CWnd*) { Default(); }
 void CWnd::OnCancelMode() { Default(); }
 void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }

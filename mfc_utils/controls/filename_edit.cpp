@@ -1,0 +1,160 @@
+#include <mfc_utils/controls/filename_edit.h>
+
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The shortest buffer handed to the shell's path shortening, which works in place.
+constexpr int kMinPathBuffer = 521;
+
+// The shell measures every prefix of the folders part: with a path of 100 000 characters
+// it had not returned after 100 s. Only what fits the width on its own can be kept of that
+// part, so a long path loses the rest of it first; the shortened result stays the same.
+CString WithoutUnkeepableMiddle(HDC dc, const CString& path, int width)
+{
+    if (path.GetLength() < kMinPathBuffer)
+        return path;
+    const wchar_t* start = path.GetString();
+    const int separator = static_cast<int>(::PathFindFileNameW(start) - start) - 1;  // before the file name
+    if (separator <= 0)
+        return path;
+    int fit = 0;
+    SIZE size{};
+    if (!::GetTextExtentExPointW(dc, start, separator, width, &fit, nullptr, &size) || fit + 1 >= separator)
+        return path;
+    return path.Left(fit + 1) + path.Mid(separator);
+}
+
+// `path` shortened with an ellipsis to the width of `edit`'s formatting rectangle, as
+// measured in the edit's font.
+CString CompactToEditWidth(HWND edit, const CString& path)
+{
+    HDC dc = ::GetDC(edit);
+    if (dc == nullptr)
+        return path;
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(edit, WM_GETFONT, 0, 0));
+    const HGDIOBJ oldFont = font != nullptr ? ::SelectObject(dc, font) : nullptr;
+
+    RECT format{};
+    ::SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const int width = std::max(0L, format.right - format.left);
+
+    const CString source = WithoutUnkeepableMiddle(dc, path, width);
+    // Sized from the path: a path longer than the usual buffer must not overrun it.
+    std::vector<wchar_t> buffer(std::max(kMinPathBuffer, source.GetLength() + 1), L'\0');
+    std::copy(source.GetString(), source.GetString() + source.GetLength(), buffer.begin());
+    ::PathCompactPathW(dc, buffer.data(), static_cast<UINT>(width));
+
+    if (oldFont != nullptr)
+        ::SelectObject(dc, oldFont);
+    ::ReleaseDC(edit, dc);
+    return CString(buffer.data());
+}
+
+// Detaches a temporary object from its window on every way out, so that its
+// destructor never destroys a window it does not own.
+class TemporaryAttachment {
+public:
+    TemporaryAttachment(CWnd& wnd, HWND hWnd) : m_wnd(wnd), m_attached(wnd.Attach(hWnd) != FALSE) {}
+    ~TemporaryAttachment()
+    {
+        if (m_attached)
+            m_wnd.Detach();
+    }
+    TemporaryAttachment(const TemporaryAttachment&) = delete;
+    TemporaryAttachment& operator=(const TemporaryAttachment&) = delete;
+
+    bool attached() const { return m_attached; }
+
+private:
+    CWnd& m_wnd;
+    bool m_attached;
+};
+
+void Exchange(CDataExchange* pDX, CFilenameEdit& edit, CString& value)
+{
+    if (pDX->m_bSaveAndValidate)
+        value = edit.GetFilename();
+    else
+        edit.SetFilename(value);
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CFilenameEdit, CEdit)
+END_MESSAGE_MAP()
+
+CFilenameEdit::CFilenameEdit() = default;
+
+CFilenameEdit::~CFilenameEdit() = default;
+
+void CFilenameEdit::SetFilename(const CString& filename)
+{
+    m_filename = filename;
+    if (!::IsWindow(m_hWnd))
+        return;
+    if (CreateTooltipControl())
+        m_pToolTip->UpdateTipText(m_filename, this);
+    SetWindowText(GetDisplayName());
+}
+
+CString CFilenameEdit::GetFilename() const
+{
+    return m_filename;
+}
+
+BOOL CFilenameEdit::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_pToolTip != nullptr && m_pToolTip->m_hWnd != nullptr)
+        m_pToolTip->RelayEvent(pMsg);
+    return CEdit::PreTranslateMessage(pMsg);
+}
+
+void CFilenameEdit::PreSubclassWindow()
+{
+    SetReadOnly(TRUE);
+    CEdit::PreSubclassWindow();
+}
+
+CString CFilenameEdit::GetDisplayName()
+{
+    return CompactToEditWidth(m_hWnd, m_filename);
+}
+
+bool CFilenameEdit::CreateTooltipControl()
+{
+    // The tip is owned by the edit's top-level window and dies with it; an object that is
+    // attached again (a dialog shown a second time) needs a new one.
+    if (m_pToolTip != nullptr && m_pToolTip->m_hWnd != nullptr)
+        return true;
+    auto toolTip = std::make_unique<CToolTipCtrl>();
+    if (!toolTip->Create(this, TTS_ALWAYSTIP) || !toolTip->AddTool(this, L""))
+        return false;
+    toolTip->Activate(TRUE);
+    m_pToolTip = std::move(toolTip);
+    return true;
+}
+
+void AFXAPI DDX_Filename(CDataExchange* pDX, int nIDC, CString& value)
+{
+    const HWND control = pDX->PrepareEditCtrl(nIDC);
+    if (auto* edit = dynamic_cast<CFilenameEdit*>(CWnd::FromHandlePermanent(control))) {
+        Exchange(pDX, *edit, value);
+        return;
+    }
+    CFilenameEdit temporary;
+    const TemporaryAttachment attachment(temporary, control);
+    if (attachment.attached()) {
+        Exchange(pDX, temporary, value);
+        return;
+    }
+    // Another kind of object owns the window: the same results as through a temporary
+    // object, without one.
+    if (pDX->m_bSaveAndValidate)
+        value.Empty();
+    else
+        ::SetWindowTextW(control, CompactToEditWidth(control, value));
+}
