@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "import_patch.h"
+#include "platform_test_ids.h"
 #include "platform_test_util.h"
 
 using platform_test::PlainWindow;
@@ -206,6 +207,21 @@ TEST(CreationHook, CreateFailsWhenTheHookCannotBeInstalled)
     EXPECT_EQ(nullptr, wnd.m_hWnd);
     EXPECT_EQ(1, wnd.postNcDestroyCalls);
     EXPECT_EQ(nullptr, ::FindWindowW(nullptr, title));
+}
+
+TEST(CreationHook, DialogCreationFailsWhenTheHookCannotBeInstalled)
+{
+    auto refuse = test_support::patch_import(::GetModuleHandleW(L"mfc_platform.dll"), "user32.dll",
+                                             "SetWindowsHookExW",
+                                             reinterpret_cast<void*>(&RefuseHook));
+    CDialog modeless(IDD_TEST_MODELESS);
+    EXPECT_FALSE(modeless.Create(IDD_TEST_MODELESS));
+    EXPECT_EQ(nullptr, modeless.m_hWnd);
+    CDialog modal(IDD_TEST_MODAL);
+    EXPECT_EQ(-1, modal.DoModal());
+    // The templates' captions: neither dialog was left behind unattached.
+    EXPECT_EQ(nullptr, ::FindWindowW(L"#32770", L"Modeless"));
+    EXPECT_EQ(nullptr, ::FindWindowW(L"#32770", L"Modal"));
 }
 
 // A hook that is already installed (a creation inside a creation) is used again.
