@@ -510,6 +510,14 @@ TEST_F(Painting, PlainBarIsARaisedStripOnButtonFace)
     EXPECT_EQ(kShadow, pixels.at(299, 10));
 }
 
+TEST_F(Painting, WithoutTheBorderTheStripIsButtonFace)
+{
+    CSplitterControl splitter;
+    CreateHorizontal(splitter);
+    splitter.Set3DBorder(false);
+    EXPECT_EQ(300 * 20, ClientPixels(splitter.m_hWnd).count(kFace));
+}
+
 struct CaptionCase {
     const wchar_t* caption;
     long number;
@@ -556,6 +564,43 @@ TEST_F(Painting, StateImageThenCaptionThenStrip)
     EXPECT_EQ(64, pixels.count(kImageColours[0], 0, 6, 8, 14));  // at y = 10 - 8 / 2
     EXPECT_EQ(kFace, pixels.at(10, 8));
     EXPECT_EQ(8 + 5 + TextWidth(L"Layers") + 5, StripStart(pixels, 8));
+}
+
+TEST_F(Painting, RemovedImagesGiveTheirPlaceBack)
+{
+    CImageList images;
+    FillImages(images, 4);
+    CSplitterControl splitter;
+    CreateHorizontal(splitter);
+    splitter.SetStateImages(&images, true);
+    EXPECT_EQ(13, StripStart(ClientPixels(splitter.m_hWnd), 8));
+    splitter.SetStateImages(nullptr, true);
+    EXPECT_EQ(0, StripStart(ClientPixels(splitter.m_hWnd), 8));
+    // No image, no button: a press starts a drag.
+    splitter.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 10));
+    splitter.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(3, 10));
+    EXPECT_TRUE(splitter.IsOpened());
+    EXPECT_TRUE(same_sequence({Clicked(), Sized(0)}, parent.messages()));
+}
+
+// A vertical bar has its image at the top, centred across, and the strip below it.
+TEST_F(Painting, VerticalBarHasItsStateImageOnTop)
+{
+    CImageList images;
+    FillImages(images, 4);
+    CSplitterControl splitter;
+    splitter.Create(WS_CHILD | WS_VISIBLE, CRect(100, 10, 105, 310), Parent(), kId);
+    ::SetWindowPos(splitter.m_hWnd, nullptr, 0, 0, 20, 300, SWP_NOMOVE | SWP_NOZORDER);
+    splitter.SetRange(50, 500);
+    splitter.SetStateImages(&images, true);
+    ClientPixels pixels(splitter.m_hWnd);
+    EXPECT_EQ(64, pixels.count(kImageColours[0], 6, 0, 14, 8));
+    EXPECT_EQ(kFace, pixels.at(9, 12));
+    EXPECT_EQ(kHighlight, pixels.at(9, 13));
+    splitter.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(15, 3));
+    splitter.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(15, 3));
+    EXPECT_FALSE(splitter.IsOpened());
+    EXPECT_EQ(kImageColours[2], ClientPixels(splitter.m_hWnd).at(9, 3));
 }
 
 TEST_F(Painting, SameNumberAgainDoesNotRepaint)
