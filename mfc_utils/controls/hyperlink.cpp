@@ -30,6 +30,7 @@ HMODULE MapHelpProgramResources()
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMyHyperLink, CStatic)
+    ON_WM_CREATE()
     ON_WM_MOUSEMOVE()
     ON_WM_SETCURSOR()
     ON_CONTROL_REFLECT(STN_CLICKED, &CMyHyperLink::OnClicked)
@@ -137,6 +138,19 @@ void CMyHyperLink::PreSubclassWindow()
 
 // ---------------------------------------------------------------------------------
 // Messages
+
+int CMyHyperLink::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    const int result = CStatic::OnCreate(lpCreateStruct);
+    // A link made with Create was prepared before it had a size: its tip would cover
+    // nothing.
+    if (result != -1 && m_toolTip.m_hWnd != nullptr) {
+        CRect client;
+        GetClientRect(&client);
+        m_toolTip.SetToolRect(this, kToolId, &client);
+    }
+    return result;
+}
 
 BOOL CMyHyperLink::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {

@@ -125,6 +125,32 @@ TEST_F(Hyperlink, AttachingUnderlinesTheFontAndAsksForClicks)
     EXPECT_STREQ(L"Visit the site", text.GetString());
 }
 
+// Created rather than attached: the same preparation runs while the window is made.
+TEST_F(Hyperlink, CreatedLinkIsReadyToo)
+{
+    ProbeLink created;
+    ASSERT_TRUE(created.Create(L"Created link", WS_CHILD | WS_VISIBLE, CRect(20, 50, 220, 70), &host, kId + 1));
+    EXPECT_NE(0u, created.GetStyle() & SS_NOTIFY);
+    LOGFONTW now{};
+    ASSERT_NE(0, ::GetObjectW(reinterpret_cast<HGDIOBJ>(created.SendMessage(WM_GETFONT)), sizeof(now), &now));
+    EXPECT_TRUE(now.lfUnderline);
+    ASSERT_NE(nullptr, created.Tip().m_hWnd);
+    EXPECT_EQ(1, created.Tip().GetToolCount());
+    TTTOOLINFOW info{};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.hwnd = created.m_hWnd;
+    info.uId = 1001;
+    ASSERT_TRUE(created.Tip().SendMessage(TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info)));
+    EXPECT_EQ(CRect(0, 0, 200, 20), CRect(info.rect));  // not the empty one it had while being made
+    CString text;
+    created.GetWindowText(text);
+    EXPECT_STREQ(L"Created link", text.GetString());
+    created.SetFireChild(TRUE);
+    created.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    created.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_TRUE(same_sequence({{WM_HYPERLINK_CLICKED, kId + 1, 0, 0}}, parent.messages()));
+}
+
 TEST_F(Hyperlink, StaticWithoutAFontGetsTheSystemFontUnderlined)
 {
     ::SendMessageW(item, WM_SETFONT, 0, FALSE);
