@@ -327,6 +327,11 @@ TEST_F(Hyperlink, ToolTipTextOnlyWhileActive)
     link.ActiveToolTip(TRUE);
     link.SetTootTipText(nullptr);
     EXPECT_STREQ(L"", link.TipText().GetString());
+    const std::wstring huge(100000, L'y');
+    link.SetTootTipText(huge.c_str());
+    const CString start = link.TipText();  // read back through a buffer of 1024
+    EXPECT_GT(start.GetLength(), 0);
+    EXPECT_EQ(huge.substr(0, static_cast<size_t>(start.GetLength())), start.GetString());
 }
 
 TEST_F(Hyperlink, ToolTipColoursReachTheTipWindow)
