@@ -118,8 +118,9 @@ void CMyHyperLink::PreSubclassWindow()
     LOGFONTW logFont{};
     ::GetObjectW(font, sizeof(logFont), &logFont);
     logFont.lfUnderline = TRUE;
+    // Attached once more: the font made last time goes once the new one is in place.
     CFont previous;
-    previous.Attach(m_underlineFont.Detach());  // a second attach: freed once replaced
+    previous.Attach(m_underlineFont.Detach());
     m_underlineFont.CreateFontIndirect(&logFont);
     SetFont(&m_underlineFont, TRUE);
 
