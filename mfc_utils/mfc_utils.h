@@ -17,3 +17,5 @@
 #include <mfc_utils/controls/bitmap_picture.h>
 #include <mfc_utils/controls/color_static.h>
 #include <mfc_utils/controls/browse_for_folder.h>
+#include <mfc_utils/controls/splitter_control.h>
+#include <mfc_utils/controls/hyperlink.h>

@@ -50,11 +50,18 @@ BOOL CDialog::CreateFromTemplate(HWND hWndParent)
     const DLGTEMPLATE* dialogTemplate = FindDialogTemplate(m_nIDTemplate, &module);
     if (m_hWnd != nullptr || dialogTemplate == nullptr)
         return FALSE;
-    afx_detail::HookWindowCreate(*this);
+    if (!afx_detail::HookWindowCreate(*this)) {
+        PostNcDestroy();
+        return FALSE;
+    }
     const HWND hWnd = ::CreateDialogIndirectParamW(module, dialogTemplate, hWndParent,
                                                    &DialogProcedure, 0);
-    if (!afx_detail::UnhookWindowCreate(*this))
+    if (!afx_detail::UnhookWindowCreate(*this)) {
+        if (hWnd != nullptr)
+            ::DestroyWindow(hWnd);
         PostNcDestroy();
+        return FALSE;
+    }
     return hWnd != nullptr && m_hWnd != nullptr;
 }
 

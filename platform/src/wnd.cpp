@@ -4,6 +4,16 @@
 namespace afx_detail {
 namespace {
 
+// When an object lets go of a window that somebody subclassed after it, our procedure
+// stays in that subclasser's chain; the window's own procedure is kept here so that the
+// messages passing through still reach it.
+constexpr wchar_t kOrphanedSuperProp[] = L"mfc_platform.orphaned_super";
+
+WNDPROC OrphanedSuper(HWND hWnd)
+{
+    return reinterpret_cast<WNDPROC>(::GetPropW(hWnd, kOrphanedSuperProp));
+}
+
 // What a window procedure returns for a message whose handler threw: creation fails,
 // anything else counts as handled.
 LRESULT ResultOfFailedHandler(UINT message)
@@ -20,6 +30,7 @@ void FinishDestruction(HWND hWnd)
         pWnd->Detach();
         pWnd->PostNcDestroy();
     }
+    ::RemovePropW(hWnd, kOrphanedSuperProp);
 }
 
 LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam)
@@ -55,6 +66,15 @@ LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam)
 LRESULT CALLBACK WindowProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd != nullptr && AfxWndAccess::Super(*pWnd) != nullptr)
+        return CallWindowObject(*pWnd, hWnd, message, wParam, lParam);
+    // Reached through a chain that an object already left.
+    if (const WNDPROC orphaned = OrphanedSuper(hWnd)) {
+        const LRESULT result = ::CallWindowProcW(orphaned, hWnd, message, wParam, lParam);
+        if (message == WM_NCDESTROY)
+            ::RemovePropW(hWnd, kOrphanedSuperProp);
+        return result;
+    }
     if (pWnd == nullptr)
         return ::DefWindowProcW(hWnd, message, wParam, lParam);
     return CallWindowObject(*pWnd, hWnd, message, wParam, lParam);
@@ -102,6 +122,13 @@ bool AttachAndSubclass(CWnd& wnd, HWND hWnd)
         wnd.Detach();
         throw;
     }
+    // Our procedure still sits in the chain of a later subclasser: take that place again
+    // rather than subclass on top of it, which would call ourselves for ever.
+    if (const WNDPROC orphaned = OrphanedSuper(hWnd)) {
+        ::RemovePropW(hWnd, kOrphanedSuperProp);
+        AfxWndAccess::SetSuper(wnd, orphaned);
+        return true;
+    }
     const auto previous = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
         hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure)));
     if (previous == nullptr) {
@@ -112,12 +139,22 @@ bool AttachAndSubclass(CWnd& wnd, HWND hWnd)
     return true;
 }
 
-void HookWindowCreate(CWnd& wnd)
+void OrphanSuper(HWND hWnd, WNDPROC pfnSuper)
+{
+    ::SetPropW(hWnd, kOrphanedSuperProp, reinterpret_cast<HANDLE>(pfnSuper));
+}
+
+bool HookWindowCreate(CWnd& wnd)
 {
     ThreadState& state = GetThreadState();
-    if (state.nCreateDepth++ == 0)
+    if (state.nCreateDepth == 0) {
         state.hCreateHook = ::SetWindowsHookExW(WH_CBT, &CreationHook, nullptr, ::GetCurrentThreadId());
+        if (state.hCreateHook == nullptr)
+            return false;
+    }
+    ++state.nCreateDepth;
     state.pWndInit = &wnd;
+    return true;
 }
 
 bool UnhookWindowCreate(CWnd& wnd)
@@ -176,10 +213,15 @@ HWND CWnd::Detach()
     const HWND hWnd = m_hWnd;
     if (hWnd == nullptr)
         return nullptr;
-    // Give the window its own procedure back, unless somebody subclassed it after us.
-    const auto current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC));
-    if (m_pfnSuper != nullptr && current == &afx_detail::WindowProcedure)
-        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    // Give the window its own procedure back. When somebody subclassed it after us, our
+    // procedure must stay in their chain and pass the messages on from now on.
+    if (m_pfnSuper != nullptr && ::IsWindow(hWnd)) {
+        const auto current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC));
+        if (current == &afx_detail::WindowProcedure)
+            ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+        else
+            afx_detail::OrphanSuper(hWnd, m_pfnSuper);
+    }
     m_pfnSuper = nullptr;
     if (afx_detail::ThreadState* state = PeekThreadState())
         state->windows.RemovePermanent(hWnd, this);
@@ -236,13 +278,22 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
-    afx_detail::HookWindowCreate(*this);
+    // Without the hook the window could not be attached before its first message.
+    if (!afx_detail::HookWindowCreate(*this)) {
+        PostNcDestroy();
+        return FALSE;
+    }
     const HWND hWnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName,
                                         static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx, cs.cy,
                                         cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     // A failure after attaching ran WM_NCDESTROY and with it PostNcDestroy.
-    if (!afx_detail::UnhookWindowCreate(*this))
+    if (!afx_detail::UnhookWindowCreate(*this)) {
+        // A window that was made but never attached belongs to nobody.
+        if (hWnd != nullptr)
+            ::DestroyWindow(hWnd);
         PostNcDestroy();
+        return FALSE;
+    }
     return hWnd != nullptr;
 }
 

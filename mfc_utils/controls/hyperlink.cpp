@@ -1,0 +1,217 @@
+#include <mfc_utils/controls/hyperlink.h>
+
+#include <shellapi.h>
+
+#include <string>
+
+namespace {
+
+constexpr UINT_PTR kToolId = 1001;
+constexpr UINT kHandCursorId = 106;
+constexpr UINT kWindowsDirCapacity = 520;
+
+// The system's help program carries a hand cursor. It is mapped as resources only, so
+// neither its code nor that of its imports runs in the caller's process.
+HMODULE MapHelpProgramResources()
+{
+    wchar_t dir[kWindowsDirCapacity] = {};
+    const UINT length = ::GetWindowsDirectoryW(dir, kWindowsDirCapacity);
+    if (length == 0 || length >= kWindowsDirCapacity)
+        return nullptr;
+    const std::wstring path = std::wstring(dir, length) + L"\\Winhlp32.exe";
+    HMODULE module = ::LoadLibraryExW(path.c_str(), nullptr,
+                                      LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE);
+    // Systems before Vista know only the plain data-file form.
+    if (module == nullptr && ::GetLastError() == ERROR_INVALID_PARAMETER)
+        module = ::LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    return module;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CMyHyperLink, CStatic)
+    ON_WM_CREATE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_SETCURSOR()
+    ON_CONTROL_REFLECT(STN_CLICKED, &CMyHyperLink::OnClicked)
+    ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+CMyHyperLink::CMyHyperLink() = default;
+
+CMyHyperLink::~CMyHyperLink()
+{
+    // The window goes first, while the font it draws with still exists.
+    if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this)
+        DestroyWindow();
+    m_toolTip.DestroyWindow();
+    m_underlineFont.DeleteObject();
+    ReleaseHandCursor();
+}
+
+void CMyHyperLink::SetLinkText(CString text)
+{
+    m_linkText = text;
+    if (m_hWnd != nullptr)
+        SetWindowText(m_linkText);
+}
+
+void CMyHyperLink::SetToolTipTextColor(unsigned long color)
+{
+    if (m_toolTip.m_hWnd != nullptr)
+        m_toolTip.SendMessage(TTM_SETTIPTEXTCOLOR, color);
+}
+
+void CMyHyperLink::SetToolTipBgColor(unsigned long color)
+{
+    if (m_toolTip.m_hWnd != nullptr)
+        m_toolTip.SendMessage(TTM_SETTIPBKCOLOR, color);
+}
+
+void CMyHyperLink::SetTootTipText(const wchar_t* text)
+{
+    if (m_toolTipActive && m_toolTip.m_hWnd != nullptr && m_hWnd != nullptr)
+        m_toolTip.UpdateTipText(text != nullptr ? text : L"", this, kToolId);
+}
+
+bool CMyHyperLink::GoToLinkUrl(CString url)
+{
+    const HINSTANCE result =
+        ::ShellExecuteW(nullptr, L"open", url.GetString(), nullptr, nullptr, SW_SHOWMINIMIZED);
+    return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+// ---------------------------------------------------------------------------------
+// Attaching
+
+void CMyHyperLink::LoadHandCursor()
+{
+    ReleaseHandCursor();
+    if (HMODULE help = MapHelpProgramResources()) {
+        // An own copy, so that it outlives the mapping.
+        m_hHandCursor = static_cast<HCURSOR>(::LoadImageW(help, MAKEINTRESOURCEW(kHandCursorId),
+                                                          IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
+        m_ownsHandCursor = m_hHandCursor != nullptr;
+        ::FreeLibrary(help);
+    }
+    // Without it the pointer would vanish over the link.
+    if (m_hHandCursor == nullptr)
+        m_hHandCursor = ::LoadCursorW(nullptr, IDC_HAND);
+}
+
+void CMyHyperLink::ReleaseHandCursor()
+{
+    if (m_ownsHandCursor)
+        ::DestroyCursor(m_hHandCursor);
+    m_ownsHandCursor = false;
+    m_hHandCursor = nullptr;
+}
+
+void CMyHyperLink::PreSubclassWindow()
+{
+    ModifyStyle(0, SS_NOTIFY);
+
+    // A static without a font of its own draws with the system font.
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT));
+    if (font == nullptr)
+        font = ::GetStockObject(SYSTEM_FONT);
+    LOGFONTW logFont{};
+    ::GetObjectW(font, sizeof(logFont), &logFont);
+    logFont.lfUnderline = TRUE;
+    // Attached once more: the font made last time goes once the new one is in place.
+    CFont previous;
+    previous.Attach(m_underlineFont.Detach());
+    m_underlineFont.CreateFontIndirect(&logFont);
+    SetFont(&m_underlineFont, TRUE);
+
+    LoadHandCursor();
+    SetCursor(m_hHandCursor);
+    CStatic::PreSubclassWindow();
+    SetCursor(m_hHandCursor);
+
+    if (m_toolTip.m_hWnd == nullptr && m_toolTip.Create(this, TTS_ALWAYSTIP)) {
+        CRect client;
+        GetClientRect(&client);
+        m_toolTip.AddTool(this, L"", &client, kToolId);
+        m_toolTip.ShowWindow(SW_HIDE);
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Messages
+
+int CMyHyperLink::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    const int result = CStatic::OnCreate(lpCreateStruct);
+    // A link made with Create was prepared before it had a size: its tip would cover
+    // nothing.
+    if (result != -1 && m_toolTip.m_hWnd != nullptr) {
+        CRect client;
+        GetClientRect(&client);
+        m_toolTip.SetToolRect(this, kToolId, &client);
+    }
+    return result;
+}
+
+BOOL CMyHyperLink::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    return CStatic::OnNotify(wParam, lParam, pResult);
+}
+
+BOOL CMyHyperLink::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_toolTip.m_hWnd != nullptr)
+        m_toolTip.RelayEvent(pMsg);
+    return CStatic::PreTranslateMessage(pMsg);
+}
+
+HBRUSH CMyHyperLink::CtlColor(CDC* pDC, UINT)
+{
+    // Visited wins over hover.
+    pDC->SetTextColor(m_visited ? m_visitedColor : m_hover ? m_hoverColor : m_linkColor);
+    pDC->SetBkMode(TRANSPARENT);
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+}
+
+void CMyHyperLink::OnMouseMove(UINT nFlags, CPoint point)
+{
+    CStatic::OnMouseMove(nFlags, point);
+    constexpr UINT redraw = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
+    if (m_hover) {
+        CRect client;
+        GetClientRect(&client);
+        if (client.PtInRect(point))
+            return;
+        m_hover = false;
+        ::ReleaseCapture();
+        RedrawWindow(nullptr, nullptr, redraw);
+    } else {
+        m_hover = true;
+        RedrawWindow(nullptr, nullptr, redraw);
+        // Captured, so that the control learns when the mouse leaves it.
+        SetCapture();
+    }
+}
+
+BOOL CMyHyperLink::OnSetCursor(CWnd*, UINT, UINT)
+{
+    ::SetCursor(m_hHandCursor);
+    return TRUE;
+}
+
+void CMyHyperLink::OnClicked()
+{
+    const HWND self = m_hWnd;
+    if (m_fireChild) {
+        CWnd* parent = GetParent();
+        if (parent != nullptr && ::IsWindow(parent->m_hWnd))
+            parent->SendMessage(WM_HYPERLINK_CLICKED, static_cast<WPARAM>(GetDlgCtrlID()), 0);
+    } else {
+        const CString url = m_linkUrl;
+        ::ShellExecuteW(nullptr, L"open", url.GetString(), nullptr, nullptr, SW_SHOWMINIMIZED);
+    }
+    m_visited = true;
+    // The parent may have destroyed the link while it handled the click.
+    if (::IsWindow(self))
+        Invalidate(TRUE);
+}
