@@ -390,3 +390,28 @@ TEST_F(SpatialReferenceUnits, FailingGetterRaisesWithTheErrorObjectOfItsInterfac
     standin::reset();
     error->Release();
 }
+
+TEST_F(SpatialReferenceUnits, FailedInterfaceRequestRaisesWithoutErrorObjectAndReleasesTheUnit)
+{
+    const IUnitPtr unit = held<IUnitPtr>(standin::new_linear_unit(L"Feet", 0.3048));
+    const struct {
+        const char* name;
+        standin::unit_source source;
+        IID refused;
+    } cases[] = {
+        {"primary source request", standin::unit_source::primary, __uuidof(IPrimaryUnitSource)},
+        {"secondary source request", standin::unit_source::none, __uuidof(ISecondaryUnitSource)},
+        {"IUnit of the unit got", standin::unit_source::primary, __uuidof(IUnit)},
+        {"IUnit of the unit got from the second source", standin::unit_source::secondary, __uuidof(IUnit)},
+    };
+    for (const auto& c : cases) {
+        standin::reset();
+        const ISpatialReferencePtr sr = held<ISpatialReferencePtr>(standin::new_spatial_reference(c.source, unit));
+        standin::fail_query(c.refused, E_UNEXPECTED);
+        const long before = settled_references();
+        const com_outcome outcome = com_outcome_of([&] { utils::get_spatial_reference_units(sr); });
+        EXPECT_EQ(outcome.hr, E_UNEXPECTED) << c.name;
+        EXPECT_FALSE(outcome.error_object) << c.name;
+        EXPECT_EQ(settled_references(), before) << c.name;
+    }
+}
