@@ -93,8 +93,9 @@ HRESULT register_class(const served_class& served, const std::wstring& module_pa
             result = set_value(key, L"ThreadingModel", L"Apartment");
         RegCloseKey(key);
     }
-    if (result == ERROR_SUCCESS && RegOpenKeyExW(HKEY_CLASSES_ROOT, clsid_key(*served.clsid).c_str(), 0,
-                                                 KEY_WRITE, &key) == ERROR_SUCCESS) {
+    if (result == ERROR_SUCCESS)
+        result = RegOpenKeyExW(HKEY_CLASSES_ROOT, clsid_key(*served.clsid).c_str(), 0, KEY_WRITE, &key);
+    if (result == ERROR_SUCCESS) {
         result = set_value(key, nullptr, served.description);
         RegCloseKey(key);
     }

@@ -1,4 +1,4 @@
-// The host source_interface declarations against the host's identifiers and v-table slots, read
+// The host interface declarations against the host's identifiers and v-table slots, read
 // independently of the headers: identifiers from their text, methods by raw slot number.
 #include <cstring>
 
@@ -59,7 +59,7 @@ TEST(HostIdentifiers, MatchTheHostsText)
 }
 
 // Each method the library calls, reached by its slot number alone, is the stand-in's
-// method: the call lands in the log under that source_interface and slot and answers.
+// method: the call lands in the log under that interface and slot and answers.
 TEST_F(HostInterfaces, MethodsSitAtTheHostsSlots)
 {
     const IUnitPtr unit = held<IUnitPtr>(standin::new_linear_unit(L"Feet", 0.3048));

@@ -173,6 +173,54 @@ TEST_F(CreateUnit, EveryNameMakesTheUnitOfItsCode)
     EXPECT_EQ(standin::state_of(utils::create_unit(L"Degrees")).name, L"Degrees");
 }
 
+// The host's calls in order: created, put in the running state, asked for its definition,
+// defined, and only then asked for IUnit (an angular unit by way of its angular interface).
+// Requests the COM run time makes on its own are left out.
+TEST_F(CreateUnit, MakesEachUnitWithTheHostsCallsInOrder)
+{
+    using standin::call;
+    const IID factory = IID_IClassFactory, runnable = IID_IRunnableObject, unit = __uuidof(IUnit);
+    const IID linear_definition = __uuidof(ILinearUnitDefinition);
+    const IID angular_definition = __uuidof(IAngularUnitDefinition), angular = __uuidof(IAngularUnit);
+    const std::vector<call> linear_calls = {
+        {L"class factory", factory, 3},           {L"linear unit", runnable, 4},
+        {L"linear unit", linear_definition, 0},   {L"linear unit", linear_definition, 3},
+        {L"linear unit", unit, 0}};
+    const std::vector<call> angular_calls = {
+        {L"class factory", factory, 3},           {L"angular unit", runnable, 4},
+        {L"angular unit", angular_definition, 0}, {L"angular unit", angular_definition, 3},
+        {L"angular unit", angular, 0},            {L"angular unit", unit, 0}};
+    const struct {
+        const char* name;
+        std::function<IUnitPtr()> make;
+        const std::vector<call>& expected;
+    } cases[] = {
+        {"code 9", [] { return utils::create_unit(esriSystem::esriMeters); }, linear_calls},
+        {"name Feet", [] { return utils::create_unit(std::wstring(L"Feet")); }, linear_calls},
+        {"code 11", [] { return utils::create_unit(esriSystem::esriDecimalDegrees); }, angular_calls},
+        {"name Degrees", [] { return utils::create_unit(std::wstring(L"Degrees")); }, angular_calls},
+    };
+    const auto host_interface = [](const IID& iid) {
+        const std::wstring name = standin::interface_name(iid);
+        return name[0] != L'{' && name != L"IUnknown" && name != L"ISupportErrorInfo" &&
+               name != L"IClassFactory" && name != L"IRunnableObject";
+    };
+    for (const auto& c : cases) {
+        standin::clear_calls();
+        ASSERT_NE(c.make(), nullptr) << c.name;
+        std::vector<call> made;
+        for (const call& each : standin::calls()) {
+            if (each.slot != 0 || host_interface(each.iid))
+                made.push_back(each);
+        }
+        bool same = made.size() == c.expected.size();
+        for (size_t i = 0; same && i < made.size(); ++i)
+            same = made[i].object == c.expected[i].object && made[i].iid == c.expected[i].iid &&
+                   made[i].slot == c.expected[i].slot;
+        EXPECT_TRUE(same) << c.name << "\nexpected:" << describe(c.expected) << "\nmade:" << describe(made);
+    }
+}
+
 TEST_F(CreateUnit, CodeZeroGivesNullAndMakesNothing)
 {
     const long made = standin::objects_made();
@@ -341,4 +389,29 @@ TEST_F(SpatialReferenceUnits, FailingGetterRaisesWithTheErrorObjectOfItsInterfac
     }
     standin::reset();
     error->Release();
+}
+
+TEST_F(SpatialReferenceUnits, FailedInterfaceRequestRaisesWithoutErrorObjectAndReleasesTheUnit)
+{
+    const IUnitPtr unit = held<IUnitPtr>(standin::new_linear_unit(L"Feet", 0.3048));
+    const struct {
+        const char* name;
+        standin::unit_source source;
+        IID refused;
+    } cases[] = {
+        {"primary source request", standin::unit_source::primary, __uuidof(IPrimaryUnitSource)},
+        {"secondary source request", standin::unit_source::none, __uuidof(ISecondaryUnitSource)},
+        {"IUnit of the unit got", standin::unit_source::primary, __uuidof(IUnit)},
+        {"IUnit of the unit got from the second source", standin::unit_source::secondary, __uuidof(IUnit)},
+    };
+    for (const auto& c : cases) {
+        standin::reset();
+        const ISpatialReferencePtr sr = held<ISpatialReferencePtr>(standin::new_spatial_reference(c.source, unit));
+        standin::fail_query(c.refused, E_UNEXPECTED);
+        const long before = settled_references();
+        const com_outcome outcome = com_outcome_of([&] { utils::get_spatial_reference_units(sr); });
+        EXPECT_EQ(outcome.hr, E_UNEXPECTED) << c.name;
+        EXPECT_FALSE(outcome.error_object) << c.name;
+        EXPECT_EQ(settled_references(), before) << c.name;
+    }
 }
