@@ -6,3 +6,5 @@
 #include <mfc_utils/frame/resource_override.h>
 #include <mfc_utils/units/units_table.h>
 #include <mfc_utils/msgbox/message_box.h>
+#include <mfc_utils/dialogs/progress_dlg.h>
+#include <mfc_utils/dialogs/multi_progress_dlg.h>
