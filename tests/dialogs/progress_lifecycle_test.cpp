@@ -45,8 +45,9 @@ TEST(ProgressLifecycle, ParentDisabledWhileTheDialogLives)
     }
 }
 
-// The handle may come in a long.
-TEST(ProgressLifecycle, ParentGivenAsLong)
+// The handle may come in a long. A second dialog over a parent that the first one disabled
+// leaves it disabled when it goes.
+TEST(ProgressLifecycle, ParentGivenAsLongUnderASecondDialog)
 {
     Window owner;
     const long handle = static_cast<long>(reinterpret_cast<LONG_PTR>(owner.hwnd()));
