@@ -52,8 +52,11 @@ void single_dialogs(HWND owner, bool tour)
         progress.title(L"Exporting features");
         progress.animation_type(static_cast<ProgressDlg::AnimationType>(type));
         run_rows(progress, 400, tour ? 120 + 40 * type : -1, tour ? 2 : 5);
-        if (!tour)
+        if (!tour) {
+            if (progress.cancelled())
+                return;   // Cancel ends the series, not just this clip
             continue;
+        }
         pump_for(400);   // a few frames of the clip
         save_picture(progress_window(owner), std::wstring(L"progress_") + k_type_names[type]);
     }
