@@ -19,3 +19,5 @@
 #include <mfc_utils/controls/browse_for_folder.h>
 #include <mfc_utils/controls/splitter_control.h>
 #include <mfc_utils/controls/hyperlink.h>
+#include <mfc_utils/dialogs/progress_dlg.h>
+#include <mfc_utils/dialogs/multi_progress_dlg.h>

@@ -1,0 +1,117 @@
+#include "progress_dlg_impl.h"
+
+#include <commctrl.h>
+
+#include <mfc_utils/frame/library_context.h>
+#include <mfc_utils/res/resource.h>
+
+#include "message_pump.h"
+
+namespace mfc_utils {
+
+ProgressDlgImpl::ProgressDlgImpl(HWND parent) : m_parent(parent)
+{
+}
+
+ProgressDlgImpl::~ProgressDlgImpl()
+{
+    // The parent first, so that activation goes back to it when the dialog disappears.
+    if (m_parentWasEnabled && ::IsWindow(m_parent))
+        ::EnableWindow(m_parent, TRUE);
+    DestroyWindow();
+}
+
+void ProgressDlgImpl::create(UINT templateId)
+{
+    {
+        library_context_scope in_library;
+        // The template names an animation and progress bars: their classes must exist.
+        INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_PROGRESS_CLASS | ICC_ANIMATE_CLASS};
+        ::InitCommonControlsEx(&classes);
+        if (::IsWindowEnabled(m_parent) == 1) {
+            m_parentWasEnabled = true;
+            ::EnableWindow(m_parent, FALSE);
+        }
+        // A handle that names no window any more cannot own the dialog; the progress is
+        // shown without an owner rather than not at all.
+        CWnd* owner = ::IsWindow(m_parent) ? CWnd::FromHandle(m_parent) : nullptr;
+        if (!Create(templateId, owner))
+            return;
+        ShowWindow(SW_SHOW);
+    }
+    // Outside the library context: the handlers of the caller's windows run in the
+    // caller's context and find the caller's resources.
+    pump();
+}
+
+BOOL ProgressDlgImpl::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    play_animation();
+    m_mainBar.attach(::GetDlgItem(m_hWnd, progress_ctrl_id()));
+    return TRUE;
+}
+
+void ProgressDlgImpl::OnCancel()
+{
+    m_cancelled = true;
+    CDialog::OnCancel();
+    // Ending a modeless dialog enables its owner; the caller's work goes on until it asks
+    // cancelled(), so the owner stays disabled until the dialog is destroyed.
+    if (m_parentWasEnabled && ::IsWindow(m_parent) && ::IsWindowEnabled(m_parent))
+        ::EnableWindow(m_parent, FALSE);
+}
+
+void ProgressDlgImpl::title(const std::wstring& text)
+{
+    if (!has_window())
+        return;
+    ::SetWindowTextW(m_hWnd, text.c_str());
+    pump();
+}
+
+void ProgressDlgImpl::item_text(int id, const std::wstring& text)
+{
+    if (!has_window())
+        return;
+    ::SetDlgItemTextW(m_hWnd, id, text.c_str());
+    pump();
+}
+
+void ProgressDlgImpl::pump()
+{
+    pump_pending_messages();
+}
+
+UINT ProgressDlgImpl::animation_resource(int type)
+{
+    switch (type) {
+    case 1: return IDR_AVI_CONTOUR_LINES;
+    case 2: return IDR_AVI_CONTOUR_FILL;
+    case 3: return IDR_AVI_TRIANGULATION;
+    case 4: return IDR_AVI_MAP_LAYERS;
+    default: return IDR_AVI_GLOBE_SEARCH;
+    }
+}
+
+void ProgressDlgImpl::animation_type(int type)
+{
+    m_animationType = type;
+    if (!has_window())
+        return;
+    play_animation();
+    pump();
+}
+
+void ProgressDlgImpl::play_animation()
+{
+    library_context_scope in_library;
+    const HWND animation = ::GetDlgItem(m_hWnd, animation_ctrl_id());
+    const LPCWSTR clip = MAKEINTRESOURCEW(animation_resource(m_animationType));
+    ::SendMessageW(animation, ACM_OPENW, 0, 0);
+    const HINSTANCE module = AfxFindResourceHandle(clip, L"AVI");
+    // ACS_AUTOPLAY: the control starts the clip at once and loops it.
+    ::SendMessageW(animation, ACM_OPENW, reinterpret_cast<WPARAM>(module), reinterpret_cast<LPARAM>(clip));
+}
+
+} // namespace mfc_utils
