@@ -119,6 +119,12 @@ void CFilenameEdit::PreSubclassWindow()
     CEdit::PreSubclassWindow();
 }
 
+BOOL CFilenameEdit::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= ES_READONLY;
+    return CEdit::PreCreateWindow(cs);
+}
+
 CString CFilenameEdit::GetDisplayName()
 {
     return CompactToEditWidth(m_hWnd, m_filename);

@@ -128,16 +128,40 @@ INSTANTIATE_TEST_SUITE_P(Paths, FilenameEditPaths,
                                            PathCase{"Empty", L"", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FilenameEditTest, TypingIsImpossible)
+namespace {
+
+struct WindowCase {
+    const char* name;
+    bool created;   // made by the object itself, else a dialog item subclassed
+};
+
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+
+class FilenameEditWindows : public FilenameEditTest, public ::testing::WithParamInterface<WindowCase> {};
+
+} // namespace
+
+TEST_P(FilenameEditWindows, TypingIsImpossible)
 {
     CFilenameEdit edit;
-    HWND hwnd = add_filename_edit(edit);
+    HWND hwnd = nullptr;
+    if (GetParam().created) {
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 10, 210, 32), &parent,
+                                kEditId));
+        hwnd = edit.m_hWnd;
+    } else {
+        hwnd = add_filename_edit(edit);
+    }
     EXPECT_NE(0, GetWindowLongW(hwnd, GWL_STYLE) & ES_READONLY);
     edit.SetFilename(L"C:\\a.txt");
     SendMessageW(hwnd, EM_SETSEL, 0, -1);
     SendMessageW(hwnd, WM_CHAR, L'x', 1);
     EXPECT_EQ(L"C:\\a.txt", window_text(hwnd));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, FilenameEditWindows,
+                         ::testing::Values(WindowCase{"Subclassed", false}, WindowCase{"Created", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilenameEditTest, OneToolTipForTheWholeEditWhateverTheNumberOfCalls)
 {
