@@ -288,24 +288,53 @@ TEST_F(FilenameEditTest, WithoutWindowThePathIsOnlyKept)
     EXPECT_EQ(L"C:\\after.txt", std::wstring(edit.GetFilename()));
 }
 
-TEST_F(FilenameEditTest, ObjectAttachedAgainAfterItsDialogClosedGetsANewTip)
+namespace {
+
+struct AgainCase {
+    const char* name;
+    bool dialogClosed;   // else only the edit window was destroyed, its dialog stays
+};
+
+void PrintTo(const AgainCase& c, std::ostream* out) { *out << c.name; }
+
+class FilenameEditAgain : public FilenameEditTest, public ::testing::WithParamInterface<AgainCase> {};
+
+} // namespace
+
+TEST_P(FilenameEditAgain, ObjectAttachedAgainGetsATipForItsNewWindow)
 {
-    // A dialog object shown twice: its member control is attached to a new window, and
-    // the tip of the first window died with the first dialog.
+    // A member control attached to a new window: a dialog object shown twice, or an edit
+    // made again in the same dialog.
     CFilenameEdit edit;
     add_filename_edit(edit);
-    edit.SetFilename(L"C:\\first.txt");
-    parent.DestroyWindow();
+    HWND firstTip = nullptr;
+    {
+        test_support::CreationLog log;
+        edit.SetFilename(L"C:\\first.txt");
+        ASSERT_EQ(1u, tool_tips(log).size());
+        firstTip = tool_tips(log)[0];
+    }
+    if (GetParam().dialogClosed) {
+        parent.DestroyWindow();
+        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE, 20, 20, 400, 200, nullptr,
+                                    nullptr));
+    } else {
+        edit.DestroyWindow();
+    }
     ASSERT_EQ(nullptr, edit.m_hWnd);
 
-    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE, 20, 20, 400, 200, nullptr, nullptr));
     test_support::CreationLog log;
     HWND hwnd = add_filename_edit(edit);
     edit.SetFilename(L"C:\\second.txt");
     const auto tips = tool_tips(log);
     ASSERT_EQ(1u, tips.size());
     EXPECT_EQ(L"C:\\second.txt", tip_text(tips[0], hwnd));
+    EXPECT_FALSE(IsWindow(firstTip)) << "the tip of the first window is gone";
 }
+
+INSTANTIATE_TEST_SUITE_P(Again, FilenameEditAgain,
+                         ::testing::Values(AgainCase{"DialogClosed", true}, AgainCase{"EditDestroyed", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilenameEditTest, ExchangeMovesTheFullPathBothWays)
 {
