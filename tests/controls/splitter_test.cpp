@@ -10,6 +10,7 @@
 #include "client_pixels.h"
 #include "import_patch.h"
 #include "message_recorder.h"
+#include "modal_driver.h"
 
 using test_support::MessageRecorder;
 using test_support::RecordedMessage;
@@ -242,6 +243,79 @@ TEST_F(Splitter, EveryDragLineGoesThroughDrawLineAndIsErased)
     EXPECT_EQ((std::vector<int>{c, c, c + 1, c + 1, end, end}), splitter.lines);
 }
 
+// Ways the splitter loses the mouse before the button comes up.
+struct CaptureLoss {
+    const char* name;
+    void (*lose)(HWND splitter, HWND other);
+    bool disables;  // the static then tells its parent STN_DISABLE
+};
+
+const CaptureLoss kCaptureLosses[] = {
+    {"another window takes the mouse", [](HWND, HWND other) { ::SetCapture(other); }, false},
+    {"the capture is released", [](HWND, HWND) { ::ReleaseCapture(); }, false},
+    {"the bar is disabled", [](HWND splitter, HWND) { ::EnableWindow(splitter, FALSE); }, true},
+    {"a modal box opens",
+     [](HWND splitter, HWND) {
+         test_support::ModalDriver driver({[](HWND box) { ::EndDialog(box, IDOK); }});
+         driver.run([splitter] { return ::MessageBoxW(::GetParent(splitter), L"Busy", L"Splitter", MB_OK); });
+     },
+     false},
+};
+
+std::vector<RecordedMessage> PressedThenLost(const CaptureLoss& loss)
+{
+    std::vector<RecordedMessage> expected{{WM_COMMAND, STN_CLICKED, kId, 0}};
+    if (loss.disables)
+        expected.push_back({WM_COMMAND, STN_DISABLE, kId, 0});
+    return expected;
+}
+
+TEST_F(Splitter, LostCaptureAbandonsTheDrag)
+{
+    CPoint origin(0, 0);
+    ::MapWindowPoints(parent.hwnd(), nullptr, &origin, 1);
+    const int c = origin.x + 200;
+    for (const CaptureLoss& loss : kCaptureLosses) {
+        LineRecordingSplitter splitter;
+        CreateVertical(splitter, 200);
+        splitter.SetRange(100, 300);
+        const HWND other = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 400, 10, 20, 20,
+                                             parent.hwnd(), nullptr, nullptr, nullptr);
+        parent.clear();
+        splitter.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(CPoint(2, 100)));
+        splitter.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointParam(CPoint(52, 100)));
+        loss.lose(splitter.m_hWnd, other);
+        // The line that was showing is drawn once more, which erases it.
+        EXPECT_EQ((std::vector<int>{c, c, c + 50, c + 50}), splitter.lines) << loss.name;
+        // The button comes up later: no line, no move, no notification, and whoever holds
+        // the mouse now keeps it.
+        const HWND captor = ::GetCapture();
+        splitter.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointParam(CPoint(80, 100)));
+        splitter.SendMessage(WM_LBUTTONUP, 0, PointParam(CPoint(80, 100)));
+        EXPECT_EQ(4u, splitter.lines.size()) << loss.name;
+        EXPECT_EQ(200, CentreX(splitter)) << loss.name;
+        EXPECT_TRUE(same_sequence(PressedThenLost(loss), parent.messages())) << loss.name;
+        EXPECT_EQ(captor, ::GetCapture()) << loss.name;
+        ::ReleaseCapture();
+        ::DestroyWindow(other);
+    }
+}
+
+// Taking the mouse again for itself is no loss.
+TEST_F(Splitter, CapturingAgainKeepsTheDrag)
+{
+    LineRecordingSplitter splitter;
+    CreateVertical(splitter, 200);
+    splitter.SetRange(100, 300);
+    splitter.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(CPoint(2, 100)));
+    ::SetCapture(splitter.m_hWnd);
+    splitter.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointParam(CPoint(52, 100)));
+    splitter.SendMessage(WM_LBUTTONUP, 0, PointParam(CPoint(52, 100)));
+    EXPECT_EQ(250, CentreX(splitter));
+    EXPECT_EQ(4u, splitter.lines.size());
+    EXPECT_EQ(nullptr, ::GetCapture());
+}
+
 // ---------------------------------------------------------------------------------
 // Closing and opening
 
@@ -398,6 +472,28 @@ TEST_F(StateImage, ReleasedOverTheImageTogglesTheState)
     EXPECT_TRUE(splitter.IsOpened());
     EXPECT_EQ(110, (RectInParent(splitter.m_hWnd).top + RectInParent(splitter.m_hWnd).bottom) / 2);
     EXPECT_EQ(kImageColours[0], ImageColour());
+}
+
+TEST_F(StateImage, LostCaptureReleasesThePressedImage)
+{
+    for (const CaptureLoss& loss : kCaptureLosses) {
+        const HWND other = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 400, 10, 20, 20,
+                                             parent.hwnd(), nullptr, nullptr, nullptr);
+        parent.clear();
+        Send(WM_LBUTTONDOWN, CPoint(3, 10));
+        ASSERT_EQ(kImageColours[1], ImageColour());
+        loss.lose(splitter.m_hWnd, other);
+        EXPECT_EQ(kImageColours[0], ImageColour()) << loss.name;
+        // Released over the image afterwards: the press is over, nothing toggles.
+        const HWND captor = ::GetCapture();
+        Send(WM_LBUTTONUP, CPoint(3, 10));
+        EXPECT_TRUE(splitter.IsOpened()) << loss.name;
+        EXPECT_EQ(captor, ::GetCapture()) << loss.name;
+        EXPECT_TRUE(same_sequence(PressedThenLost(loss), parent.messages())) << loss.name;
+        ::ReleaseCapture();
+        ::DestroyWindow(other);
+        ::EnableWindow(splitter.m_hWnd, TRUE);
+    }
 }
 
 class ShortImageList : public StateImage {
