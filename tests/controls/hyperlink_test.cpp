@@ -10,6 +10,7 @@
 #include "client_pixels.h"
 #include "import_patch.h"
 #include "message_recorder.h"
+#include "modal_driver.h"
 
 using test_support::MessageRecorder;
 using test_support::RecordedMessage;
@@ -216,6 +217,44 @@ TEST_F(Hyperlink, HoverCapturesTheMouseUntilItLeaves)
     // Repainted at once, not at the next paint.
     EXPECT_FALSE(::GetUpdateRect(link.m_hWnd, nullptr, FALSE));
     EXPECT_GT(ClientPixels(link.m_hWnd).count(kLink), 20);
+}
+
+// Ways the link loses the mouse while the pointer rests on it.
+struct HoverLoss {
+    const char* name;
+    void (*lose)(HWND other);
+};
+
+TEST_F(Hyperlink, LostCaptureEndsTheHover)
+{
+    Attach();
+    const HWND other = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 250, 60, 20, 20, parent.hwnd(),
+                                         nullptr, nullptr, nullptr);
+    const HoverLoss losses[] = {
+        {"another window takes the mouse", [](HWND o) { ::SetCapture(o); }},
+        {"the capture is released", [](HWND) { ::ReleaseCapture(); }},
+        {"a modal box opens", [](HWND o) {
+             test_support::ModalDriver driver({[](HWND box) { ::EndDialog(box, IDOK); }});
+             driver.run([o] { return ::MessageBoxW(::GetParent(o), L"Busy", L"Link", MB_OK); });
+         }},
+    };
+    for (const HoverLoss& loss : losses) {
+        MoveTo(5, 5);
+        ASSERT_EQ(link.m_hWnd, ::GetCapture());
+        ::UpdateWindow(link.m_hWnd);
+        loss.lose(other);
+        EXPECT_EQ(kLink, TextColour()) << loss.name;
+        // Repainted at once, not at the next paint.
+        EXPECT_FALSE(::GetUpdateRect(link.m_hWnd, nullptr, FALSE)) << loss.name;
+        EXPECT_GT(ClientPixels(link.m_hWnd).count(kLink), 20) << loss.name;
+        // The next move over it starts a new hover.
+        MoveTo(5, 5);
+        EXPECT_EQ(kHover, TextColour()) << loss.name;
+        EXPECT_EQ(link.m_hWnd, ::GetCapture()) << loss.name;
+        MoveTo(250, 5);
+        EXPECT_EQ(nullptr, ::GetCapture());
+    }
+    ::DestroyWindow(other);
 }
 
 TEST_F(Hyperlink, NewColoursWaitForTheNextPaint)
