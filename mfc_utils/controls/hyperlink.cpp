@@ -130,7 +130,11 @@ void CMyHyperLink::PreSubclassWindow()
     CStatic::PreSubclassWindow();
     SetCursor(m_hHandCursor);
 
-    if (m_toolTip.m_hWnd == nullptr && m_toolTip.Create(this, TTS_ALWAYSTIP)) {
+    // Attached once more: a tip left from before holds the tool of the window it was made
+    // for, which may not be this one.
+    if (m_toolTip.m_hWnd != nullptr)
+        m_toolTip.DestroyWindow();
+    if (m_toolTip.Create(this, TTS_ALWAYSTIP)) {
         CRect client;
         GetClientRect(&client);
         m_toolTip.AddTool(this, L"", &client, kToolId);

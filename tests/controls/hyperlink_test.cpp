@@ -373,6 +373,32 @@ TEST_F(Hyperlink, ToolTipTextOnlyWhileActive)
     EXPECT_EQ(huge.substr(0, static_cast<size_t>(start.GetLength())), start.GetString());
 }
 
+// The same object made into a link again, on another static of the same parent: the tip
+// follows it there with an empty text.
+TEST_F(Hyperlink, AttachedToAnotherStaticTheTipFollows)
+{
+    Attach();
+    link.ActiveToolTip(TRUE);
+    link.SetTootTipText(L"first");
+    const HWND first = link.UnsubclassWindow();
+    const HWND second = ::CreateWindowExW(0, L"STATIC", L"Second", WS_CHILD | WS_VISIBLE, 20, 60, 120, 16,
+                                          parent.hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(kId + 2)),
+                                          nullptr, nullptr);
+    ASSERT_TRUE(link.SubclassDlgItem(kId + 2, &host));
+    ASSERT_NE(nullptr, link.Tip().m_hWnd);
+    EXPECT_EQ(1, link.Tip().GetToolCount());
+    TTTOOLINFOW info{};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.hwnd = second;
+    info.uId = 1001;
+    ASSERT_TRUE(link.Tip().SendMessage(TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info)));
+    EXPECT_EQ(CRect(0, 0, 120, 16), CRect(info.rect));
+    EXPECT_STREQ(L"", link.TipText().GetString());
+    link.SetTootTipText(L"second");
+    EXPECT_STREQ(L"second", link.TipText().GetString());
+    ::DestroyWindow(first);
+}
+
 TEST_F(Hyperlink, ToolTipColoursReachTheTipWindow)
 {
     link.SetToolTipTextColor(RGB(1, 2, 3));  // no window yet: nothing happens
