@@ -223,7 +223,9 @@ void CSplitterControl::SetClosedState()
     m_closed = true;
     const int end = m_closeToMax ? m_rangeMax : m_rangeMin;
     MoveWindowTo(IsVertical() ? CPoint(end, 0) : CPoint(0, end));
-    Invalidate();
+    // The owner may have destroyed the bar on SPN_SIZED; a null window would mean all.
+    if (m_hWnd != nullptr)
+        Invalidate();
 }
 
 void CSplitterControl::SetOpenedState()

@@ -401,6 +401,34 @@ TEST_F(SplitterTraces, RepeatedStateChangesDoNothing)
     EXPECT_TRUE(same_sequence({Clicked()}, parent.messages()));
 }
 
+// An owner may take the bar away when it learns of the move; what is left to do then
+// must not touch other windows.
+TEST_F(Splitter, OwnerDestroyingTheBarOnTheMoveIsHarmless)
+{
+    MessageRecorder bystander({}, 100, 100);
+    for (const bool close : {true, false}) {
+        CSplitterControl splitter;
+        CreateVertical(splitter, 300);
+        splitter.SetRange(100, 500);
+        if (!close)
+            splitter.SetClosedState();
+        parent.set_notify_reply([](const NMHDR& header) -> LRESULT {
+            if (header.code == CSplitterControl::SPN_SIZED)
+                ::DestroyWindow(header.hwndFrom);
+            return 0;
+        });
+        ::UpdateWindow(bystander.hwnd());
+        ASSERT_FALSE(::GetUpdateRect(bystander.hwnd(), nullptr, FALSE));
+        if (close)
+            splitter.SetClosedState();
+        else
+            splitter.SetOpenedState();
+        EXPECT_EQ(nullptr, splitter.m_hWnd) << close;
+        EXPECT_FALSE(::GetUpdateRect(bystander.hwnd(), nullptr, FALSE)) << close;
+        parent.set_notify_reply({});
+    }
+}
+
 TEST_F(Splitter, StoredPositionOpensAClosedStartingSplitter)
 {
     CSplitterControl splitter;
