@@ -173,29 +173,42 @@ TEST_F(Splitter, WithoutARangeADragLeavesTheBarAndStillReports)
 }
 
 struct DragCase {
+    bool vertical;
     int rangeMin;
     int rangeMax;
-    int dragTo;
+    int dragTo;  // x of a vertical bar, y of a horizontal one
     int expectedCentre;
 };
 
 TEST_F(Splitter, DragIsClampedToTheRange)
 {
     const DragCase cases[] = {
-        {100, 300, 250, 250},
-        {100, 300, 350, 300},
-        {100, 300, 20, 100},
-        {300, 100, 250, 100},  // min above max: max wins
-        {300, 100, 20, 100},
+        {true, 100, 300, 250, 250},
+        {true, 100, 300, 350, 300},
+        {true, 100, 300, 20, 100},
+        {true, 300, 100, 250, 100},  // min above max: max wins
+        {true, 300, 100, 20, 100},
+        {false, 100, 300, 250, 250},
+        {false, 100, 300, 350, 300},
+        {false, 150, 300, 20, 150},
     };
     for (const DragCase& c : cases) {
         CSplitterControl splitter;
-        CreateVertical(splitter, 200);
+        if (c.vertical)
+            CreateVertical(splitter, 200);
+        else
+            splitter.Create(WS_CHILD | WS_VISIBLE, CRect(20, 198, 580, 203), Parent(), kId);
+        const CRect before = RectInParent(splitter.m_hWnd);
         splitter.SetRange(c.rangeMin, c.rangeMax);
         parent.clear();
-        Drag(splitter, CPoint(c.dragTo, 100));
-        EXPECT_EQ(c.expectedCentre, CentreX(splitter)) << c.rangeMin << ".." << c.rangeMax << " to " << c.dragTo;
-        EXPECT_TRUE(same_sequence({Clicked(), Sized(c.expectedCentre - 200)}, parent.messages()));
+        Drag(splitter, c.vertical ? CPoint(c.dragTo, 100) : CPoint(120, c.dragTo));
+        const CRect after = RectInParent(splitter.m_hWnd);
+        const CSize moved = after.TopLeft() - before.TopLeft();
+        const std::string name = std::string(c.vertical ? "vertical " : "horizontal ") + std::to_string(c.rangeMin) +
+                                 ".." + std::to_string(c.rangeMax) + " to " + std::to_string(c.dragTo);
+        EXPECT_EQ(c.vertical ? CSize(c.expectedCentre - 200, 0) : CSize(0, c.expectedCentre - 200), moved) << name;
+        EXPECT_EQ(before.Size(), after.Size()) << name;
+        EXPECT_TRUE(same_sequence({Clicked(), Sized(c.expectedCentre - 200)}, parent.messages())) << name;
     }
 }
 
@@ -493,6 +506,7 @@ TEST_F(StateImage, ReleasedOverTheImageTogglesTheState)
     Send(WM_LBUTTONUP, CPoint(3, 10));
     EXPECT_FALSE(splitter.IsOpened());
     EXPECT_TRUE(same_sequence({Clicked(), Sized(270)}, parent.messages()));  // 110 -> 380
+    EXPECT_EQ(400 - 110, splitter.GetStoreOpenPosition());  // from the parent's bottom edge
     EXPECT_EQ(kImageColours[2], ImageColour());
     Send(WM_LBUTTONDOWN, CPoint(3, 10));
     EXPECT_EQ(kImageColours[3], ImageColour());
