@@ -19,9 +19,6 @@ class MFC_UTILS_API CWizardBasePage : public CDialog {
 public:
     ~CWizardBasePage() override;
 
-    // The resource id of the page's template.
-    virtual unsigned int template_id() = 0;
-
 protected:
     CWizardBasePage();
 
@@ -48,6 +45,12 @@ private:
     // The help topic of this page; 0 by default.
     virtual unsigned int help_topic_id() const;
 
+public:
+    // The resource id of the page's template. Declared after the hooks: it takes the
+    // v-table slot that follows theirs.
+    virtual unsigned int template_id() = 0;
+
+private:
     // The wizard whose window contains the page, or null.
     CWizardBaseDlg* wizard() const;
 };
