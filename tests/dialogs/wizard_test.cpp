@@ -260,7 +260,13 @@ TEST(Wizard, PagesLieInThePlaceholder)
         EXPECT_NE(0u, wizard.pages[index]->GetExStyle() & WS_EX_CONTROLPARENT);
     };
     EXPECT_EQ(IDCANCEL, run(wizard, {
-        [&](HWND) { check_page(0); EXPECT_EQ(nullptr, wizard.pages[1]->m_hWnd); wizard.press(IDC_NEXT); },
+        [&](HWND) {
+            check_page(0);
+            EXPECT_EQ(nullptr, wizard.pages[1]->m_hWnd);
+            wizard.press(IDC_NEXT);
+            // Painted by the time Next returns, not when the loop next goes idle.
+            EXPECT_FALSE(::GetUpdateRect(wizard.pages[1]->m_hWnd, nullptr, FALSE));
+        },
         [&](HWND) { check_page(1); wizard.press(IDCANCEL); },
     }));
 }
@@ -307,6 +313,36 @@ TEST(Wizard, RefusedMovesKeepTheWizardWhereItIs)
             },
             [&](HWND) { wizard.press(IDCANCEL); },
         }));
+    }
+}
+
+// Only plain clicks move: the other notifications of the Back and Next buttons (a button
+// with BS_NOTIFY reports focus changes and double clicks too) take the usual route.
+TEST(Wizard, OnlyClicksOfBackAndNextMove)
+{
+    struct Case {
+        const char* name;
+        int button;
+        WORD code;
+    } cases[] = {
+        {"Next gets the focus", IDC_NEXT, BN_SETFOCUS},
+        {"Next loses the focus", IDC_NEXT, BN_KILLFOCUS},
+        {"Next double-clicked", IDC_NEXT, BN_DOUBLECLICKED},
+        {"Back double-clicked", IDC_BACK, BN_DOUBLECLICKED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;
+        TestWizard wizard(3, log);
+        EXPECT_EQ(IDCANCEL, run(wizard, {[&](HWND) {
+            wizard.press(IDC_NEXT);
+            log.clear();
+            ::SendMessageW(wizard.m_hWnd, WM_COMMAND, MAKEWPARAM(c.button, c.code),
+                           reinterpret_cast<LPARAM>(wizard.item(c.button)));
+            EXPECT_TRUE(in_state(wizard, {1, true, k_next}));
+            EXPECT_EQ(Log{}, log);
+            wizard.press(IDCANCEL);
+        }}));
     }
 }
 
@@ -370,6 +406,12 @@ TEST(Wizard, FinishCaptions)
         EXPECT_EQ(IDCANCEL, run(wizard, {[&](HWND) {
             wizard.press(IDC_NEXT);
             EXPECT_TRUE(in_state(wizard, {1, true, L"&Export"}));
+            // A caption changed on the last page shows the next time the page is reached.
+            wizard.finish_caption(L"&Go");
+            EXPECT_EQ(std::wstring(L"&Export"), wizard.next_text());
+            wizard.press(IDC_BACK);
+            wizard.press(IDC_NEXT);
+            EXPECT_TRUE(in_state(wizard, {1, true, L"&Go"}));
             wizard.press(IDCANCEL);
         }}));
     }
@@ -389,13 +431,16 @@ TEST(Wizard, FinishCaptions)
 }
 
 // The Next caption is set before on_activate going forward and after it going back, so a
-// page that changes it in on_activate keeps its text after Next but not after Back.
+// page that changes it in on_activate keeps its text after Next but not after Back. The
+// caption Back restores is the template's, read before the first page changed it.
 TEST(Wizard, NextCaptionAndOnActivateOrder)
 {
     Log log;
     TestWizard wizard(3, log);
+    wizard.pages[0]->nextTextOnActivate = L"&Start";
     wizard.pages[1]->nextTextOnActivate = L"&Check";
     EXPECT_EQ(IDCANCEL, run(wizard, {[&](HWND) {
+        EXPECT_EQ(std::wstring(L"&Start"), wizard.next_text());
         wizard.press(IDC_NEXT);
         EXPECT_EQ(std::wstring(L"&Check"), wizard.next_text());
         wizard.press(IDC_NEXT);
