@@ -30,7 +30,8 @@ protected:
 
     // Makes the page a control of the wizard (WS_CHILD, DS_CONTROL).
     BOOL OnInitDialog() override;
-    // A Cancel button on the page cancels the whole wizard.
+    // A Cancel button on the page cancels the whole wizard; the page stays shown until
+    // the wizard goes.
     void OnCancel() override;
 
 private:

@@ -385,6 +385,27 @@ TEST(Wizard, EndsWithOkFromAnyPageAndCancelsWithoutAsking)
     }
 }
 
+// A wizard may ask before it cancels; when it stays open after a page's Cancel button,
+// that page is still there.
+TEST(Wizard, APageStaysWhenTheWizardRefusesToCancel)
+{
+    struct RefusingWizard : TestWizard {
+        using TestWizard::TestWizard;
+        void OnCancel() override { ++refused; }
+        int refused = 0;
+    };
+    Log log;
+    RefusingWizard wizard(2, log);
+    EXPECT_EQ(IDABORT, run(wizard, {
+        [&](HWND) { ::SendMessageW(wizard.pages[0]->item(IDCANCEL), BM_CLICK, 0, 0); },
+        [&](HWND) {
+            EXPECT_EQ(1, wizard.refused);
+            EXPECT_TRUE(in_state(wizard, {0, false, k_next}));
+            wizard.EndDialog(IDABORT);
+        },
+    }));
+}
+
 // One page: Next keeps the template's caption and finishes; a custom finish caption
 // shows on the last page of a longer wizard; the default one follows the library's
 // resource module.
