@@ -502,6 +502,21 @@ TEST(Wizard, APageDisablesNextForTheFollowingPages)
     }));
 }
 
+// Back clicked onto the first page disables itself while it has the focus: the focus moves
+// on (to Next) instead of being lost, so Enter and Space still reach a button.
+TEST(Wizard, BackDisabledUnderTheFocusHandsItOn)
+{
+    Log log;
+    TestWizard wizard(3, log);
+    EXPECT_EQ(IDCANCEL, run(wizard, {[&](HWND) {
+        wizard.press(IDC_NEXT);
+        wizard.press(IDC_BACK);  // a click takes the focus
+        EXPECT_TRUE(in_state(wizard, {0, false, k_next}));
+        EXPECT_EQ(wizard.item(IDC_NEXT), ::GetFocus());
+        wizard.press(IDCANCEL);
+    }}));
+}
+
 // Pages reach the wizard's summary; the wizard reports the current page's help topic.
 TEST(Wizard, SummaryAndHelpTopic)
 {
