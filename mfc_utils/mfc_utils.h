@@ -6,3 +6,4 @@
 #include <mfc_utils/frame/resource_override.h>
 #include <mfc_utils/units/units_table.h>
 #include <mfc_utils/msgbox/message_box.h>
+#include <mfc_utils/proptree/prop_tree.h>
