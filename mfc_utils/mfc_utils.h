@@ -7,3 +7,7 @@
 #include <mfc_utils/units/units_table.h>
 #include <mfc_utils/msgbox/message_box.h>
 #include <mfc_utils/proptree/prop_tree.h>
+#include <mfc_utils/proptree/prop_tree_item_static.h>
+#include <mfc_utils/proptree/prop_tree_item_edit.h>
+#include <mfc_utils/proptree/prop_tree_item_combo.h>
+#include <mfc_utils/proptree/prop_tree_item_color.h>

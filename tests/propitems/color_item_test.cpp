@@ -2,9 +2,9 @@
 // clicks, cursor) and the system colour dialog, intercepted here.
 #include <gtest/gtest.h>
 
-#include <commdlg.h>
-
 #include <mfc_utils/proptree/prop_tree_item_color.h>
+
+#include <commdlg.h>
 
 #include <algorithm>
 #include <array>
@@ -192,7 +192,8 @@ TEST_F(ColorItemTest, PaletteOpensAtTheValueWithFocus)
     ASSERT_FALSE(log.windows().empty());
     EXPECT_EQ(palette, log.windows().back().handle);
     EXPECT_EQ(static_cast<DWORD>(WS_POPUP | WS_DLGFRAME), log.windows().back().style);
-    EXPECT_EQ(0u, log.windows().back().exStyle);
+    // The system adds the window edge that goes with a dialog frame.
+    EXPECT_EQ(0u, log.windows().back().exStyle & ~static_cast<DWORD>(WS_EX_WINDOWEDGE));
     EXPECT_TRUE(IsWindowVisible(palette));
     EXPECT_EQ(palette, GetFocus());
     EXPECT_EQ(static_cast<ULONG_PTR>(CS_HREDRAW | CS_VREDRAW), GetClassLongPtrW(palette, GCL_STYLE));
@@ -219,7 +220,7 @@ TEST_F(ColorItemTest, PaletteCellsButtonAndHotTracking)
         EXPECT_EQ(GetSysColor(COLOR_BTNHIGHLIGHT), shown.at(c.left - 2, c.top - 2)) << "raised frame";
         EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), shown.at(c.right + 1, c.bottom + 1));
     }
-    EXPECT_EQ(face, shown.at(17, 10)) << "between two cells";
+    EXPECT_EQ(face, shown.at(18, 10)) << "between two cells";
     EXPECT_EQ(GetSysColor(COLOR_BTNHIGHLIGHT), shown.at(k_button.left, k_button.top));
     EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), shown.at(k_button.right - 1, k_button.bottom - 1));
 
@@ -249,7 +250,8 @@ TEST_F(ColorItemTest, ClickBetweenCellsDoesNothing)
 {
     const HWND palette = open();
     capture(palette);
-    const CPoint gaps[] = {{17, 10}, {10, 17}, {2, 2}, {20, 110}, {143, 89}};
+    // On a frame, in the gap between frames, in the margin, beside the button.
+    const CPoint gaps[] = {{17, 10}, {18, 10}, {10, 18}, {2, 2}, {20, 104}, {143, 89}};
     for (const CPoint& p : gaps) {
         click(palette, p);
         EXPECT_TRUE(IsWindowVisible(palette)) << p.x << ", " << p.y;
@@ -304,12 +306,17 @@ TEST_F(ColorItemTest, HandCursorOverCellsAndButton)
         {cell_rect(0).CenterPoint(), true},
         {cell_rect(39).CenterPoint(), true},
         {k_button.CenterPoint(), true},
-        {CPoint(17, 10), false},
+        {CPoint(18, 10), false},
+        {CPoint(120, 104), false},
     };
     for (const auto& c : cases) {
         CPoint screen = c.at;
         ClientToScreen(palette, &screen);
         SetCursorPos(screen.x, screen.y);
+        TreeHost::pump();
+        CPoint now;
+        GetCursorPos(&now);
+        ASSERT_EQ(screen, now) << "the pointer was moved";
         SetCursor(nullptr);
         const LRESULT handled = SendMessageW(palette, WM_SETCURSOR, reinterpret_cast<WPARAM>(palette),
                                              MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));

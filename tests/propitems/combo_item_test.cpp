@@ -4,6 +4,7 @@
 
 #include <mfc_utils/proptree/prop_tree_item_combo.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,11 @@ TEST(ComboItem, CreateComboBoxStyleAndRecreation)
     // WS_VISIBLE is dropped; a second creation replaces the window and its entries.
     ASSERT_TRUE(item->CreateComboBox(WS_VISIBLE | CBS_DROPDOWN));
     EXPECT_FALSE(IsWindow(first));
-    EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_VSCROLL | CBS_DROPDOWN), log.windows().back().style);
+    const auto& windows = log.windows();
+    const auto second = std::find_if(windows.rbegin(), windows.rend(),
+                                     [&](const auto& w) { return w.handle == item->GetSafeHwnd(); });
+    ASSERT_NE(windows.rend(), second);
+    EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_VSCROLL | CBS_DROPDOWN), second->style);
     EXPECT_FALSE(IsWindowVisible(item->GetSafeHwnd()));
     EXPECT_EQ(0, item->GetCount());
 }
@@ -131,8 +136,9 @@ TEST(ComboItem, ActivationShowsAndDropsTheList)
         SCOPED_TRACE(c.withEntries ? "with entries" : "empty");
         TreeHost host;
         auto* item = c.withEntries ? add_shapes(host) : host.add(new CPropTreeItemCombo);
-        if (!c.withEntries)
+        if (!c.withEntries) {
             ASSERT_TRUE(item->CreateComboBox());
+        }
         item->SetDropDownHeight(150);
         EXPECT_EQ(150, item->GetDropDownHeight());
         item->Activate();

@@ -91,8 +91,9 @@ TEST(ItemDrawing, ValueTextFontAndClipping)
             expected.text(c.expected, value, c.font == Font::bold ? CPropTree::GetBoldFont() : CPropTree::GetNormalFont(),
                           RGB(0, 0, 0));
         EXPECT_EQ("", propitems_test::first_difference(drawn, expected, CRect(0, 0, 300, 30)));
-        if (c.font != Font::none)
+        if (c.font != Font::none) {
             EXPECT_TRUE(propitems_test::has_ink(drawn, value)) << "the comparison saw some text";
+        }
     }
 }
 

@@ -132,7 +132,7 @@ TEST(EditItemEditor, FirstActivationCreatesTheBoxOverTheValue)
     ASSERT_NE(nullptr, edit);
     const auto* created = log.find(host.list(), static_cast<int>(item->GetCtrlID()));
     ASSERT_NE(nullptr, created) << "a child of the list window with the item's id";
-    EXPECT_EQ(L"Edit", created->className);
+    EXPECT_EQ(0, _wcsicmp(L"Edit", created->className.c_str())) << created->className.c_str();
     EXPECT_EQ(static_cast<DWORD>(WS_CHILD | ES_AUTOHSCROLL), created->style);
 
     EXPECT_TRUE(IsWindowVisible(edit));
@@ -229,7 +229,7 @@ TEST(EditItemEditor, ClickOnTheValueOpensAndEnterCommits)
     SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 1);
     TreeHost::pump();
 
-    const auto item_id = reinterpret_cast<LPARAM>(item);
+    const auto item_id = reinterpret_cast<LPARAM>(static_cast<CPropTreeItem*>(item));
     EXPECT_TRUE(test_support::same_sequence(
         {{WM_NOTIFY, static_cast<int>(PTREEN_FOCUSCHANGED), propitems_test::k_treeId, item_id},
          {WM_NOTIFY, static_cast<int>(PTREEN_ACTIVATING), propitems_test::k_treeId, item_id},

@@ -24,12 +24,13 @@ public:
     TreeHost& operator=(const TreeHost&) = delete;
 
     // Inserts the item as the last row under the heading and paints the list, so that the
-    // row has its geometry.
+    // row has its geometry; the insertion's notification is not kept.
     template <class T>
     T* add(T* item)
     {
         tree.InsertItem(item, heading);
         paint();
+        parent.clear();
         return item;
     }
     void paint();
