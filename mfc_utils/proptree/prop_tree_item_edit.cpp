@@ -99,9 +99,6 @@ void CPropTreeItemEdit::OnActivate()
     if (!m_hWnd)
         return;
     SendMessage(EM_SETPASSWORDCHAR, m_bPassword ? L'*' : 0);
-    // A value longer than the box's typing limit is shown and given back whole.
-    if (static_cast<UINT>(m_sEdit.GetLength()) > GetLimitText())
-        SetLimitText(static_cast<UINT>(m_sEdit.GetLength()));
     SetWindowText(m_sEdit);
     SetSel(0, -1);
     SendMessage(EM_SCROLLCARET);
