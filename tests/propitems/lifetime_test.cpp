@@ -72,3 +72,20 @@ TEST(ItemLifetime, DestroyingTheTreeWhileAnItemIsEdited)
         EXPECT_FALSE(IsWindow(editor));
     }
 }
+
+TEST(ItemLifetime, ItemsOutsideATreeOpenNoEditor)
+{
+    CPropTreeItemEdit edit;
+    edit.SetItemValue(reinterpret_cast<PTREE_VALUE>(L"kept"));
+    CPropTreeItemColor colour;
+    colour.SetItemValue(RGB(1, 2, 3));
+    CPropTreeItem* items[] = {&edit, &colour};
+    for (CPropTreeItem* item : items) {
+        item->Activate();
+        item->CommitChanges();
+    }
+    EXPECT_EQ(nullptr, edit.GetSafeHwnd());
+    EXPECT_EQ(nullptr, colour.GetSafeHwnd());
+    EXPECT_STREQ(L"kept", reinterpret_cast<const wchar_t*>(edit.GetItemValue()));
+    EXPECT_EQ(static_cast<PTREE_VALUE>(RGB(1, 2, 3)), colour.GetItemValue());
+}
