@@ -60,7 +60,7 @@ void CPropTreeItemCombo::SetItemValue(PTREE_VALUE lParam)
     OnRefresh();
 }
 
-int CPropTreeItemCombo::FindCBData(PTREE_VALUE lParam)
+long CPropTreeItemCombo::FindCBData(PTREE_VALUE lParam)
 {
     if (!m_hWnd)
         return -1;
@@ -119,9 +119,9 @@ void CPropTreeItemCombo::OnMove()
 
 void CPropTreeItemCombo::OnRefresh()
 {
-    const int index = FindCBData(m_lComboData);
+    const long index = FindCBData(m_lComboData);
     if (index >= 0)
-        SetCurSel(index);
+        SetCurSel(static_cast<int>(index));
 }
 
 void CPropTreeItemCombo::OnSelchange()

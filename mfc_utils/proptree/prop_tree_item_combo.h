@@ -38,7 +38,7 @@ public:
 
 protected:
     // Index of the first entry whose data equals the argument, or -1.
-    int FindCBData(PTREE_VALUE lParam);
+    long FindCBData(PTREE_VALUE lParam);
 
     afx_msg void OnSelchange();
     afx_msg void OnKillfocus();
