@@ -12,6 +12,7 @@
 
 #include "creation_log.h"
 #include "import_patch.h"
+#include "modal_driver.h"
 #include "tree_host.h"
 
 using propitems_test::Canvas;
@@ -404,4 +405,37 @@ TEST_F(ColorItemTest, SharedCustomColoursGoToTheDialogAndBack)
     EXPECT_EQ(custom, fake.calls[0].cc.lpCustColors);
     EXPECT_EQ(RGB(0, 0, 0), fake.calls[0].custom[0]) << "the caller's colours, not the item's";
     EXPECT_EQ(RGB(7, 8, 9), custom[3]) << "the user's change reaches the caller's array";
+}
+
+TEST_F(ColorItemTest, RealColourDialogStartsFromTheColourAndEndsTheEdit)
+{
+    // OK without a change answers the colour the dialog was given; Cancel keeps it.
+    const int buttons[] = {IDOK, IDCANCEL};
+    for (const int button : buttons) {
+        SCOPED_TRACE(button == IDOK ? "OK" : "Cancel");
+        host.parent.clear();
+        item->SetItemValue(RGB(10, 20, 30));
+        const HWND palette = open();
+        capture(palette);
+        move_to(palette, k_button.CenterPoint());
+
+        bool parentEnabled = true;
+        test_support::ModalDriver driver({[&](HWND dialog) {
+            parentEnabled = IsWindowEnabled(host.parent.hwnd()) != FALSE;
+            test_support::click_button(dialog, button);
+        }});
+        driver.run([&] {
+            const CPoint p = k_button.CenterPoint();
+            SendMessageW(palette, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+            return 0;
+        });
+        TreeHost::pump();
+
+        EXPECT_FALSE(driver.ended_by_watchdog());
+        EXPECT_EQ(1u, driver.steps_run());
+        EXPECT_FALSE(parentEnabled);
+        EXPECT_TRUE(IsWindowEnabled(host.parent.hwnd()));
+        EXPECT_EQ(static_cast<PTREE_VALUE>(RGB(10, 20, 30)), item->GetItemValue());
+        EXPECT_TRUE(test_support::same_sequence({TreeHost::committed(item)}, host.notifications()));
+    }
 }
