@@ -156,9 +156,16 @@ void CPropTreeItemColor::ChooseMoreColors()
     ShowWindow(SW_HIDE);
     if (::ChooseColorW(&cc))
         m_cColor = cc.rgbResult;
-    m_bInDialog = FALSE;
-    if (m_pPropOwner)
+    if (m_pPropOwner) {
         m_pPropOwner->DisableInput(FALSE);
+        // The closing dialog hands the activation back to its owner, the hidden palette,
+        // where the keyboard would be lost: it belongs to the tree's list.
+        if (::GetFocus() == m_hWnd || ::GetActiveWindow() == m_hWnd) {
+            if (CWnd* list = m_pPropOwner->GetCtrlParent())
+                list->SetFocus();
+        }
+    }
+    m_bInDialog = FALSE;
     CommitChanges();
 }
 

@@ -435,6 +435,11 @@ TEST_F(ColorItemTest, RealColourDialogStartsFromTheColourAndEndsTheEdit)
         EXPECT_EQ(1u, driver.steps_run());
         EXPECT_FALSE(parentEnabled);
         EXPECT_TRUE(IsWindowEnabled(host.parent.hwnd()));
+        // The dialog gives the activation back to the hidden palette; the keyboard must
+        // come back to the tree.
+        EXPECT_EQ(host.list(), GetFocus());
+        EXPECT_EQ(host.parent.hwnd(), GetActiveWindow());
+        EXPECT_FALSE(IsWindowVisible(palette));
         EXPECT_EQ(static_cast<PTREE_VALUE>(RGB(10, 20, 30)), item->GetItemValue());
         EXPECT_TRUE(test_support::same_sequence({TreeHost::committed(item)}, host.notifications()));
     }
