@@ -444,3 +444,51 @@ TEST_F(ColorItemTest, RealColourDialogStartsFromTheColourAndEndsTheEdit)
         EXPECT_TRUE(test_support::same_sequence({TreeHost::committed(item)}, host.notifications()));
     }
 }
+
+namespace {
+
+// Moves the real pointer to a screen point and, with `press`, clicks the left button there.
+void pointer(CPoint screen, bool press)
+{
+    SetCursorPos(screen.x, screen.y);
+    TreeHost::pump();
+    if (press) {
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_MOUSE;
+        input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, input, sizeof(INPUT));
+    }
+    // Input reaches the queue a little later than SendInput returns.
+    for (int i = 0; i < 10; ++i) {
+        Sleep(20);
+        TreeHost::pump();
+    }
+}
+
+} // namespace
+
+TEST_F(ColorItemTest, PickedWithTheRealPointer)
+{
+    // A click on the value opens the palette under the pointer; a click on a cell picks it.
+    CPoint value = first_value_rect().TopLeft() + CPoint(30, 10);
+    ClientToScreen(host.list(), &value);
+    pointer(value, true);
+    const HWND palette = item->GetSafeHwnd();
+    ASSERT_NE(nullptr, palette);
+    ASSERT_TRUE(IsWindowVisible(palette));
+
+    CPoint cell = cell_rect(13).CenterPoint();
+    ClientToScreen(palette, &cell);
+    pointer(cell, false);
+    pointer(cell, true);
+
+    EXPECT_EQ(static_cast<PTREE_VALUE>(RGB(0, 0, 255)), item->GetItemValue());
+    EXPECT_FALSE(IsWindowVisible(palette));
+    const auto detail = reinterpret_cast<LPARAM>(static_cast<CPropTreeItem*>(item));
+    EXPECT_TRUE(test_support::same_sequence(
+        {{WM_NOTIFY, static_cast<int>(PTREEN_FOCUSCHANGED), propitems_test::k_treeId, detail},
+         {WM_NOTIFY, static_cast<int>(PTREEN_ACTIVATING), propitems_test::k_treeId, detail},
+         TreeHost::committed(item)},
+        host.notifications()));
+}
