@@ -11,6 +11,14 @@ namespace {
 constexpr long kLineStep = 21;
 constexpr int kTrackBarHalfWidth = 2;
 
+// Sets the scroll bar and lets it repaint with the next paint: redrawing it at once costs
+// milliseconds here, and moving the focus row by row scrolls at every step.
+void SetScrollInfoDeferred(HWND hwnd, SCROLLINFO& si)
+{
+    ::SetScrollInfo(hwnd, SB_VERT, &si, FALSE);
+    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE | RDW_NOCHILDREN);
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPropTreeList, CWnd)
@@ -84,7 +92,7 @@ void CPropTreeList::UpdateResize()
     si.nMin = 0;
     si.nMax = total;
     si.nPage = static_cast<UINT>(page);
-    SetScrollInfo(SB_VERT, &si, TRUE);
+    SetScrollInfoDeferred(m_hWnd, si);
 
     m_pPropOwner->SetColumn(m_pPropOwner->GetColumn());
 }
@@ -122,7 +130,7 @@ void CPropTreeList::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
     pos.cbSize = sizeof(pos);
     pos.fMask = SIF_POS;
     pos.nPos = offset;
-    SetScrollInfo(SB_VERT, &pos, TRUE);
+    SetScrollInfoDeferred(m_hWnd, pos);
     Invalidate(TRUE);
 }
 
