@@ -13,6 +13,7 @@
 #include "creation_log.h"
 #include "import_patch.h"
 #include "modal_driver.h"
+#include "translation_override.h"
 #include "tree_host.h"
 
 using propitems_test::Canvas;
@@ -324,6 +325,16 @@ TEST_F(ColorItemTest, HandCursorOverCellsAndButton)
         EXPECT_EQ(c.isHand, handled != 0) << c.at.x << ", " << c.at.y;
         EXPECT_EQ(c.isHand, GetCursor() == hand) << c.at.x << ", " << c.at.y;
     }
+
+    // A translation module without cursors does not lose the hand: the library holds it.
+    translation_override translation;
+    CPoint screen = cell_rect(5).CenterPoint();
+    ClientToScreen(palette, &screen);
+    SetCursorPos(screen.x, screen.y);
+    TreeHost::pump();
+    SetCursor(nullptr);
+    SendMessageW(palette, WM_SETCURSOR, reinterpret_cast<WPARAM>(palette), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(hand, GetCursor());
 }
 
 TEST_F(ColorItemTest, MoreColorsRunsTheColourDialog)
