@@ -5,7 +5,7 @@
 // The property tree inserts with the update flag off and refreshes once at the end. The
 // native tree inserts twice: in bulk (redraw off while inserting) and plainly, which
 // updates its scroll bar on every row (about 9 ms a row under Wine, so only up to 10 000
-// rows). Moving the native selection also redraws its scroll bar at every step, so it is
+// rows unless --plain-all is given). Moving the native selection also redraws its scroll bar at every step, so it is
 // timed over the first 1 000 rows only.
 #include <mfc_utils/mfc_utils.h>
 
@@ -72,7 +72,7 @@ HWND make_host(const wchar_t* title)
     return host;
 }
 
-constexpr int kNativePlainInsertLimit = 10000;
+int g_nativePlainInsertLimit = 10000;  // --plain-all: also 100 000 (about 15 minutes)
 constexpr int kNativeFocusSteps = 1000;
 
 // Milliseconds; a negative value was not measured.
@@ -157,7 +157,7 @@ Timings measure_native(int rows)
         insert_native_rows(tree, rows);
         SendMessageW(tree, WM_SETREDRAW, TRUE, 0);
     });
-    if (rows <= kNativePlainInsertLimit) {
+    if (rows <= g_nativePlainInsertLimit) {
         TreeView_DeleteAllItems(tree);
         pump();
         t.plainInsert = time_ms([&] { insert_native_rows(tree, rows); });
@@ -205,8 +205,11 @@ Timings measure_native(int rows)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--plain-all")
+            g_nativePlainInsertLimit = 100000;
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_TREEVIEW_CLASSES};
     InitCommonControlsEx(&icc);
 

@@ -242,3 +242,21 @@ TEST(PropTreeDrawing, ListWindowPaintsFrameMarginAndRows)
     const auto disabled = capture(t.host.list(), client.right, client.bottom);
     EXPECT_EQ(face, disabled[150 * client.right + 150]) << "a disabled tree has no white content";
 }
+
+// A row cut by the bottom edge stays inside the content rectangle: the frame below it
+// keeps its colours.
+TEST(PropTreeDrawing, RowsCutByTheBottomEdgeLeaveTheFrameAlone)
+{
+    TreeHost host;
+    TestItem* heading = host.add(L"Heading", nullptr, true);
+    for (int i = 0; i < 12; ++i)
+        host.add(L"Row", heading);  // rows at 21, 42, ..., the ninth (189..209) crosses 200
+    host.paint();
+    RECT client;
+    ::GetClientRect(host.list(), &client);
+    const auto pixels = capture(host.list(), client.right, client.bottom);
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * client.right + x]; };
+    EXPECT_EQ(kShadow, at(100, 197)) << "the divider inside the content";
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), at(100, 198)) << "not over the frame";
+    EXPECT_EQ(::GetSysColor(COLOR_BTNHIGHLIGHT), at(100, 199));
+}

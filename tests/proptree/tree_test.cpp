@@ -344,3 +344,61 @@ TEST(PropTreeFonts, SharedByAllTreesAndFreedWithTheLast)
     CPropTree again;
     EXPECT_NE(nullptr, CPropTree::GetNormalFont());
 }
+
+// An owner that deletes rows itself while answering PTREEN_DELETING meets no freed item.
+TEST(PropTreeDelete, OwnerDeletingRowsWhileAskedIsSafe)
+{
+    TreeHost host;
+    TestItem* top = host.add(L"top", nullptr, true);
+    TestItem* a = host.add(L"a", top);
+    TestItem* b = host.add(L"b", top);
+    TestItem* c = host.add(L"c", top);
+    host.paint();
+    host.parent.clear();
+    bool once = false;
+    CPropTree* tree = &host.tree;
+    host.parent.set_notify_reply([&](const NMHDR& h) -> LRESULT {
+        if (h.code == PTREEN_DELETING && reinterpret_cast<const PTREE_NMHDR&>(h).pItem == a && !once) {
+            once = true;
+            tree->DeleteItem(b);  // the sibling the running deletion would visit next
+        }
+        return 0;
+    });
+    host.tree.DeleteItem(top);
+    EXPECT_TRUE(same_sequence({note(PTREEN_DELETING, top), note(PTREEN_DELETING, a), note(PTREEN_DELETING, b),
+                               note(PTREEN_DELETING, c)},
+                              host.messages()));
+    EXPECT_TRUE(TestItem::alive().empty());
+    EXPECT_EQ(nullptr, host.tree.GetRootItem()->GetChild());
+    EXPECT_EQ(nullptr, host.tree.GetVisibleList());
+}
+
+TEST(PropTreeDelete, ItemsOfAnotherTreeAreLeftAlone)
+{
+    TreeHost one;
+    TreeHost two;
+    TestItem* theirs = two.add(L"theirs");
+    one.parent.clear();
+    one.tree.DeleteItem(theirs);
+    EXPECT_TRUE(one.messages().empty());
+    EXPECT_EQ(theirs, two.tree.GetRootItem()->GetChild());
+    EXPECT_EQ(1u, TestItem::alive().count(theirs));
+}
+
+TEST(PropTreeVisibleList, AppendsOnceAndAnswersMembership)
+{
+    TreeHost host;
+    TestItem* a = host.add(L"a");
+    TestItem* b = host.add(L"b");
+    host.tree.ClearVisibleList();
+    host.tree.AddToVisibleList(nullptr);
+    host.tree.AddToVisibleList(a);
+    host.tree.AddToVisibleList(b);
+    host.tree.AddToVisibleList(a);  // a second append would close the list into a ring
+    EXPECT_EQ((std::vector<CPropTreeItem*>{a, b}), host.visible_rows());
+    EXPECT_EQ(1, host.tree.IsItemVisible(b));
+    EXPECT_EQ(0, host.tree.IsItemVisible(nullptr));
+    host.tree.ClearVisibleList();
+    EXPECT_EQ(0, host.tree.IsItemVisible(a));
+    EXPECT_EQ(nullptr, host.tree.GetVisibleList());
+}
