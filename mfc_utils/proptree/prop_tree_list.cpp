@@ -1,5 +1,7 @@
 #include <mfc_utils/proptree/prop_tree_list.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include <mfc_utils/frame/library_context.h>

@@ -1,5 +1,8 @@
 // The container: insertion, ids, deletion with vetoes, enumeration, finding, hit testing,
 // focus navigation, the column and the notification filter.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <set>
