@@ -1,5 +1,8 @@
 // The library's message box beside the system one: the time from the call to its return
-// for boxes that are closed as soon as they are active, for a few sizes of text.
+// for boxes that are closed as soon as they are active, for a few sizes of text; medians
+// of interleaved calls.
+#include "bench_table.h"
+
 #include <mfc_utils/mfc_utils.h>
 
 #include <algorithm>
@@ -20,28 +23,6 @@ LRESULT CALLBACK close_when_active(int code, WPARAM wp, LPARAM lp)
     return CallNextHookEx(g_hook, code, wp, lp);
 }
 
-double milliseconds_since(const LARGE_INTEGER& start)
-{
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// The median of `rounds` timed calls.
-double median_ms(int rounds, const std::function<void()>& call)
-{
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        LARGE_INTEGER start;
-        QueryPerformanceCounter(&start);
-        call();
-        times.push_back(milliseconds_since(start));
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 std::wstring lines_of(int count, const std::wstring& line)
 {
     std::wstring text;
@@ -58,22 +39,30 @@ struct Case {
 
 } // namespace
 
-int main()
+void run_msgbox_bench(bench::Table& table, const bench::Options& options)
 {
     g_hook = SetWindowsHookExW(WH_CBT, close_when_active, nullptr, GetCurrentThreadId());
+    const int few = options.quick ? 1 : 5;
+    const int many = options.quick ? 3 : 21;
     const Case cases[] = {
-        {"one line", L"The layer was saved.", 20},
-        {"40 lines", lines_of(40, L"A line of a report."), 20},
-        {"10 000 lines", lines_of(10000, L"A line of a report."), 3},
-        {"1 MB on one line", std::wstring(1 << 20, L'x'), 3},
+        {"one line", L"The layer was saved.", many},
+        {"40 lines", lines_of(40, L"A line of a report."), many},
+        {"10 000 lines", lines_of(10000, L"A line of a report."), few},
+        {"1 MB on one line", std::wstring(1 << 20, L'x'), few},
     };
     const UINT type = MB_OKCANCEL | MB_ICONASTERISK;
-    std::printf("%-18s %14s %14s\n", "text", "library (ms)", "system (ms)");
+    // One untimed box each first: the first box loads the rich edit and the icons.
+    mfc_utils::MessageBoxW(nullptr, L"warm-up", L"Bench", type);
+    ::MessageBoxW(nullptr, L"warm-up", L"Bench", type);
     for (const Case& c : cases) {
-        const double ours = median_ms(c.rounds, [&] { mfc_utils::MessageBoxW(nullptr, c.text, L"Bench", type); });
-        const double system = median_ms(c.rounds, [&] { ::MessageBoxW(nullptr, c.text.c_str(), L"Bench", type); });
-        std::printf("%-18s %14.1f %14.1f\n", c.name, ours, system);
+        std::vector<double> ours, system;
+        // Interleaved, so that both see the same state of the machine.
+        for (int i = 0; i < c.rounds; ++i) {
+            ours.push_back(bench::time_ms([&] { mfc_utils::MessageBoxW(nullptr, c.text, L"Bench", type); }));
+            system.push_back(bench::time_ms([&] { ::MessageBoxW(nullptr, c.text.c_str(), L"Bench", type); }));
+        }
+        table.add({std::string("message box, ") + c.name + ", call to return", "system MessageBoxW",
+                   bench::median(ours), bench::median(system)});
     }
     UnhookWindowsHookEx(g_hook);
-    return 0;
 }
