@@ -9,6 +9,7 @@ class DoubleProgressDlgImpl;
 
 // A total bar with its own message line above the main bar; the inherited range,
 // position and message drive the main (lower) bar.
+// Same thread rule as ProgressDlg.
 class MFC_UTILS_API MultiProgressDlg : public ProgressDlg {
 public:
     explicit MultiProgressDlg(HWND parent);

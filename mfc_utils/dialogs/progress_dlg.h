@@ -23,6 +23,8 @@ class ProgressDlgImpl;
 //         process(row);
 //         progress.position(row + 1);
 //     }
+//
+// Use the object on the thread that created it: the window belongs to that thread.
 class MFC_UTILS_API ProgressDlg {
 public:
     // The clip the animation plays; any other code plays the globe.

@@ -8,6 +8,8 @@
 class CPropTree;
 class CPropTreeItem;
 
+// Created and owned by its CPropTree (GetCtrlParent); the value items' editors are its
+// children.
 class MFC_UTILS_API CPropTreeList : public CWnd {
 public:
     CPropTreeList();
@@ -15,6 +17,7 @@ public:
 
     using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // The tree it shows (borrowed).
     void SetPropOwner(CPropTree* pPropTree);
 
     // Recomputes the scroll range and page from the shown rows and re-applies the column.
