@@ -55,11 +55,14 @@ BOOL ProgressDlgImpl::OnInitDialog()
 void ProgressDlgImpl::OnCancel()
 {
     m_cancelled = true;
+    // Ending a modeless dialog enables its owner, whoever had disabled it: the caller's
+    // work goes on until it asks cancelled(), and another dialog or the caller may keep
+    // the owner disabled, so a disabled owner is disabled again.
+    const HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    const bool ownerWasDisabled = owner != nullptr && !::IsWindowEnabled(owner);
     CDialog::OnCancel();
-    // Ending a modeless dialog enables its owner; the caller's work goes on until it asks
-    // cancelled(), so the owner stays disabled until the dialog is destroyed.
-    if (m_parentWasEnabled && ::IsWindow(m_parent) && ::IsWindowEnabled(m_parent))
-        ::EnableWindow(m_parent, FALSE);
+    if (ownerWasDisabled && ::IsWindow(owner) && ::IsWindowEnabled(owner))
+        ::EnableWindow(owner, FALSE);
 }
 
 void ProgressDlgImpl::title(const std::wstring& text)

@@ -80,7 +80,8 @@ TEST(ProgressLifecycle, NullOrStaleParentShowsAnOwnerlessDialog)
 }
 
 // Cancel (button or close box) sets the flag and hides the window; the window stays, the
-// parent stays disabled, and later setters still work until the object is destroyed.
+// parent stays disabled (also one that was disabled before the dialog came), and later
+// setters still work until the object is destroyed.
 TEST(ProgressLifecycle, CancelHidesButKeepsTheWindow)
 {
     struct Way { const char* what; void (*press)(HWND); };
@@ -88,9 +89,11 @@ TEST(ProgressLifecycle, CancelHidesButKeepsTheWindow)
         {"Cancel button", [](HWND w) { PostMessageW(GetDlgItem(w, IDCANCEL), BM_CLICK, 0, 0); }},
         {"close box", [](HWND w) { PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0); }},
     };
+    for (const bool startEnabled : {true, false})
     for (const Way& way : ways) {
-        SCOPED_TRACE(way.what);
+        SCOPED_TRACE(std::string(way.what) + (startEnabled ? ", enabled parent" : ", disabled parent"));
         Window owner;
+        EnableWindow(owner.hwnd(), startEnabled);
         auto opened = open<mfc_utils::ProgressDlg>(owner.hwnd());
         opened.dialog->range(0, 10);
         EXPECT_FALSE(opened.dialog->cancelled());
@@ -109,7 +112,7 @@ TEST(ProgressLifecycle, CancelHidesButKeepsTheWindow)
 
         opened.dialog.reset();
         EXPECT_FALSE(IsWindow(opened.window));
-        EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
+        EXPECT_EQ(startEnabled, IsWindowEnabled(owner.hwnd()) != FALSE);
     }
 }
 
