@@ -15,6 +15,8 @@ ProgressDlgImpl::ProgressDlgImpl(HWND parent) : m_parent(parent)
 
 ProgressDlgImpl::~ProgressDlgImpl()
 {
+    for (PumpWatch* watch = m_pumpWatch; watch != nullptr; watch = watch->outer)
+        watch->destroyed = true;
     // The parent first, so that activation goes back to it when the dialog disappears.
     if (m_parentWasEnabled && ::IsWindow(m_parent))
         ::EnableWindow(m_parent, TRUE);
@@ -84,6 +86,31 @@ void ProgressDlgImpl::item_text(int id, const std::wstring& text)
 void ProgressDlgImpl::pump()
 {
     pump_pending_messages();
+}
+
+bool ProgressDlgImpl::pump_survived()
+{
+    PumpWatch watch{false, m_pumpWatch};
+    m_pumpWatch = &watch;
+    // Unlinked on every way out, unless the object that held the link is gone.
+    struct Unlink {
+        ProgressDlgImpl& dialog;
+        PumpWatch& watch;
+        ~Unlink()
+        {
+            if (!watch.destroyed)
+                dialog.m_pumpWatch = watch.outer;
+        }
+    } const unlink{*this, watch};
+    pump_pending_messages();
+    return !watch.destroyed;
+}
+
+bool ProgressDlgImpl::poll_cancelled()
+{
+    if (has_window() && !pump_survived())
+        return true;
+    return m_cancelled;
 }
 
 UINT ProgressDlgImpl::animation_resource(int type)

@@ -20,6 +20,9 @@ public:
 
     bool has_window() const { return m_hWnd != nullptr; }
     bool cancelled() const { return m_cancelled; }
+    // With a window, dispatches pending messages first. True also when a handler destroyed
+    // this object meanwhile: the work it showed should stop.
+    bool poll_cancelled();
     int animation_type() const { return m_animationType; }
     const ProgressBarRange& main_bar() const { return m_mainBar; }
 
@@ -43,6 +46,7 @@ protected:
     // context, then dispatches pending messages in the caller's context.
     void create(UINT templateId);
 
+    // The setters pump last: a handler that the pump runs may destroy this object.
     template <class Change>
     void update(ProgressBarRange& bar, Change change)
     {
@@ -53,6 +57,9 @@ protected:
     }
     void item_text(int id, const std::wstring& text);
     static void pump();
+    // Dispatches pending messages; false when a handler destroyed this object meanwhile,
+    // which the caller must then leave alone.
+    bool pump_survived();
 
     BOOL OnInitDialog() override;
     void OnCancel() override;
@@ -66,11 +73,19 @@ private:
     // resource module or, failing that, from the library.
     void play_animation();
 
+    // One per call that waits in pump_survived, innermost first; the destructor marks
+    // them all.
+    struct PumpWatch {
+        bool destroyed;
+        PumpWatch* outer;
+    };
+
     HWND m_parent;
     int m_animationType = 0;
     bool m_cancelled = false;
     bool m_parentWasEnabled = false;
     ProgressBarRange m_mainBar;
+    PumpWatch* m_pumpWatch = nullptr;
 };
 
 } // namespace mfc_utils

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <new>
 
 #include "progress_fixture.h"
 
@@ -132,4 +135,57 @@ TEST(ProgressPump, HandlersRunInTheCallersContext)
     ASSERT_EQ(2u, seen.size());
     EXPECT_EQ(caller, seen[0]);
     EXPECT_EQ(caller, seen[1]);
+}
+
+// A handler that deletes the dialog from inside the pump of one of its calls: the call
+// returns without touching the object again, the getters with what a gone dialog answers.
+// The object's storage is wiped after its destructor, so a call that read it afterwards
+// would fault.
+TEST(ProgressPump, DialogDeletedByAHandlerInsideACall)
+{
+    struct Case {
+        const char* what;
+        std::function<int(Multi&)> call;
+        int result;
+    };
+    const Case cases[] = {
+        {"range", [](Multi& d) { d.range(0, 10); return 0; }, 0},
+        {"position", [](Multi& d) { d.position(3); return 0; }, 0},
+        {"title", [](Multi& d) { d.title(L"t"); return 0; }, 0},
+        {"message", [](Multi& d) { d.message(L"m"); return 0; }, 0},
+        {"animation_type", [](Multi& d) { d.animation_type(mfc_utils::ProgressDlg::AnimationContourFill); return 0; }, 0},
+        {"total_range", [](Multi& d) { d.total_range(0, 10); return 0; }, 0},
+        {"total_position", [](Multi& d) { d.total_position(3); return 0; }, 0},
+        {"total_message", [](Multi& d) { d.total_message(L"m"); return 0; }, 0},
+        {"cancelled: the work should stop", [](Multi& d) { return d.cancelled() ? 1 : 0; }, 1},
+        {"total_min_position: no window", [](Multi& d) { return d.total_min_position(); }, 0},
+        {"total_max_position: no window", [](Multi& d) { return d.total_max_position(); }, 0},
+    };
+    // A fault ends the program at once with a line, instead of waiting for a debugger.
+    SetUnhandledExceptionFilter([](EXCEPTION_POINTERS* e) CALLBACK -> LONG {
+        std::fprintf(stderr, "fault 0x%08lx: the call touched the deleted dialog\n",
+                     static_cast<unsigned long>(e->ExceptionRecord->ExceptionCode));
+        std::fflush(stderr);
+        return EXCEPTION_EXECUTE_HANDLER;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window owner;
+        Window other;
+        alignas(Multi) unsigned char storage[sizeof(Multi)];
+        test_support::CreationLog log;
+        Multi* const dialog = new (storage) Multi(owner.hwnd());
+        const HWND window = first_dialog_window(log);
+        ASSERT_NE(nullptr, window);
+        dialog->total_range(5, 50);
+        other.set_handler([&](WPARAM) {
+            dialog->~Multi();
+            std::memset(storage, 0xDD, sizeof storage);
+        });
+        other.post();
+        EXPECT_EQ(c.result, c.call(*dialog));
+        EXPECT_EQ(1, other.received());
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
+    }
 }
