@@ -37,12 +37,11 @@ void ProgressDlgImpl::create(UINT templateId)
         // A handle that names no window any more cannot own the dialog; the progress is
         // shown without an owner rather than not at all.
         CWnd* owner = ::IsWindow(m_parent) ? CWnd::FromHandle(m_parent) : nullptr;
-        if (!Create(templateId, owner))
-            return;
-        ShowWindow(SW_SHOW);
+        if (Create(templateId, owner))
+            ShowWindow(SW_SHOW);
     }
-    // Outside the library context: the handlers of the caller's windows run in the
-    // caller's context and find the caller's resources.
+    // Also when the window could not be made. Outside the library context: the handlers
+    // of the caller's windows run in the caller's context and find the caller's resources.
     pump();
 }
 

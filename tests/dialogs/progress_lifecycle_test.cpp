@@ -169,15 +169,19 @@ TEST(ProgressLifecycle, OwnerDestroyedFirstLeavesNoWindow)
     opened.dialog.reset();
 }
 
-// Templates that cannot be created: no window, setters do nothing, getters give the
-// initial values, and the parent is enabled again at destruction.
+// Templates that cannot be created: the constructor still dispatches pending messages;
+// then no window, setters do nothing, getters give the initial values, nothing else is
+// dispatched, and the parent is enabled again at destruction.
 TEST(ProgressLifecycle, FailedCreationLeavesADialogWithoutWindow)
 {
     Window owner;
+    Window other;
     ResourceModule broken(L"progress_broken.dll");
     for (const bool multi : {false, true}) {
         SCOPED_TRACE(multi ? "double dialog" : "single dialog");
         test_support::CreationLog log;
+        const int before = other.received();
+        other.post();
         std::unique_ptr<mfc_utils::ProgressDlg> dialog;
         if (multi)
             dialog = std::make_unique<mfc_utils::MultiProgressDlg>(owner.hwnd());
@@ -185,6 +189,8 @@ TEST(ProgressLifecycle, FailedCreationLeavesADialogWithoutWindow)
             dialog = std::make_unique<mfc_utils::ProgressDlg>(owner.hwnd());
         EXPECT_EQ(nullptr, first_dialog_window(log));
         EXPECT_FALSE(IsWindowEnabled(owner.hwnd()));
+        EXPECT_EQ(before + 1, other.received());
+        other.post();
 
         dialog->range(10, 20);
         dialog->position(15);
@@ -201,6 +207,8 @@ TEST(ProgressLifecycle, FailedCreationLeavesADialogWithoutWindow)
             EXPECT_EQ(0, both.total_max_position());
             EXPECT_EQ(0, both.total_position());
         }
+        EXPECT_EQ(before + 1, other.received());
+        dispatch_pending_messages();
         dialog.reset();
         EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
     }
