@@ -15,8 +15,8 @@ ProgressDlgImpl::ProgressDlgImpl(HWND parent) : m_parent(parent)
 
 ProgressDlgImpl::~ProgressDlgImpl()
 {
-    for (PumpWatch* watch = m_pumpWatch; watch != nullptr; watch = watch->outer)
-        watch->destroyed = true;
+    if (m_destroyedWhilePumping != nullptr)
+        *m_destroyedWhilePumping = true;
     // The parent first, so that activation goes back to it when the dialog disappears.
     if (m_parentWasEnabled && ::IsWindow(m_parent))
         ::EnableWindow(m_parent, TRUE);
@@ -82,27 +82,24 @@ void ProgressDlgImpl::item_text(int id, const std::wstring& text)
     pump();
 }
 
-void ProgressDlgImpl::pump()
-{
-    pump_pending_messages();
-}
-
 bool ProgressDlgImpl::pump_survived()
 {
-    PumpWatch watch{false, m_pumpWatch};
-    m_pumpWatch = &watch;
-    // Unlinked on every way out, unless the object that held the link is gone.
-    struct Unlink {
+    if (m_destroyedWhilePumping != nullptr)
+        return true;
+    bool destroyed = false;
+    m_destroyedWhilePumping = &destroyed;
+    // Let go on every way out, unless the object that held the flag is gone.
+    struct Release {
         ProgressDlgImpl& dialog;
-        PumpWatch& watch;
-        ~Unlink()
+        const bool& destroyed;
+        ~Release()
         {
-            if (!watch.destroyed)
-                dialog.m_pumpWatch = watch.outer;
+            if (!destroyed)
+                dialog.m_destroyedWhilePumping = nullptr;
         }
-    } const unlink{*this, watch};
+    } const release{*this, destroyed};
     pump_pending_messages();
-    return !watch.destroyed;
+    return !destroyed;
 }
 
 bool ProgressDlgImpl::poll_cancelled()

@@ -56,9 +56,10 @@ protected:
         pump();
     }
     void item_text(int id, const std::wstring& text);
-    static void pump();
-    // Dispatches pending messages; false when a handler destroyed this object meanwhile,
-    // which the caller must then leave alone.
+    void pump() { pump_survived(); }
+    // Dispatches pending messages, unless this dialog is dispatching already (a handler
+    // reporting progress to it would nest without end); false when a handler destroyed
+    // this object meanwhile, which the caller must then leave alone.
     bool pump_survived();
 
     BOOL OnInitDialog() override;
@@ -73,19 +74,13 @@ private:
     // resource module or, failing that, from the library.
     void play_animation();
 
-    // One per call that waits in pump_survived, innermost first; the destructor marks
-    // them all.
-    struct PumpWatch {
-        bool destroyed;
-        PumpWatch* outer;
-    };
-
     HWND m_parent;
     int m_animationType = 0;
     bool m_cancelled = false;
     bool m_parentWasEnabled = false;
     ProgressBarRange m_mainBar;
-    PumpWatch* m_pumpWatch = nullptr;
+    // While this dialog dispatches: the dispatching call's flag, which the destructor sets.
+    bool* m_destroyedWhilePumping = nullptr;
 };
 
 } // namespace mfc_utils

@@ -102,6 +102,61 @@ TEST(ProgressPump, ReportsFromInsideThePumpDoNotNest)
     EXPECT_EQ(1, opened.dialog->position());
 }
 
+// A progress dialog opened by a handler that another dialog's pump runs (a second job
+// started from a window the first one left enabled) pumps for itself: its window gets
+// its messages and its Cancel is seen.
+TEST(ProgressPump, DialogOpenedByAHandlerPumpsToo)
+{
+    Window owner;
+    Window tool;
+    Window other;
+    auto outer = open<mfc_utils::ProgressDlg>(owner.hwnd());
+    bool innerCancelled = false;
+    int seenByInner = -1;
+    tool.set_handler([&](WPARAM) {
+        auto inner = open<mfc_utils::ProgressDlg>(tool.hwnd());
+        ASSERT_NE(nullptr, inner.window);
+        const int before = other.received();
+        other.post();
+        inner.dialog->position(1);
+        seenByInner = other.received() - before;
+        PostMessageW(GetDlgItem(inner.window, IDCANCEL), BM_CLICK, 0, 0);
+        innerCancelled = inner.dialog->cancelled();
+    });
+    tool.post();
+    outer.dialog->position(1);
+    EXPECT_EQ(1, tool.received());
+    EXPECT_EQ(1, seenByInner);
+    EXPECT_TRUE(innerCancelled);
+    EXPECT_FALSE(outer.dialog->cancelled());
+}
+
+// Handlers that each open a dialog for a message that the previous one posted nest, but
+// only so deep: the outer pumps take the rest one by one.
+TEST(ProgressPump, DialogsOpenedInAChainNestBoundedly)
+{
+    constexpr int kReports = 40;
+    Window owner;
+    Window worker;
+    auto outer = open<mfc_utils::ProgressDlg>(owner.hwnd());
+    int depth = 0;
+    int deepest = 0;
+    worker.set_handler([&](WPARAM n) {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (n < kReports)
+            worker.post(n + 1);
+        mfc_utils::ProgressDlg job(worker.hwnd());
+        job.position(1);
+        --depth;
+    });
+    worker.post(1);
+    outer.dialog->position(1);
+    EXPECT_EQ(kReports, worker.received());
+    EXPECT_GT(deepest, 1);
+    EXPECT_LE(deepest, 10);
+}
+
 // A quit message met by the pump is posted again for the caller's own loop, after the
 // messages that came before it.
 TEST(ProgressPump, QuitMessageIsKeptForTheCaller)
