@@ -194,6 +194,8 @@ TEST(ProgressLifecycle, FailedCreationLeavesADialogWithoutWindow)
 
         dialog->range(10, 20);
         dialog->position(15);
+        dialog->title(L"t");
+        dialog->message(L"m");
         dialog->animation_type(mfc_utils::ProgressDlg::AnimationMapLayers);
         EXPECT_EQ(0, dialog->min_position());
         EXPECT_EQ(100, dialog->max_position());
@@ -203,6 +205,8 @@ TEST(ProgressLifecycle, FailedCreationLeavesADialogWithoutWindow)
         if (multi) {
             auto& both = static_cast<mfc_utils::MultiProgressDlg&>(*dialog);
             both.total_range(1, 2);
+            both.total_position(2);
+            both.total_message(L"m");
             EXPECT_EQ(0, both.total_min_position());
             EXPECT_EQ(0, both.total_max_position());
             EXPECT_EQ(0, both.total_position());
