@@ -21,7 +21,8 @@ public:
     // The message line above the total bar.
     void total_message(const std::wstring& text);
 
-    // With a window: dispatch pending messages and return the stored value; without: 0.
+    // With a window: dispatch pending messages and return the stored value; without one,
+    // or when a handler deleted the object meanwhile: 0.
     int total_min_position() const;
     int total_max_position() const;
     // The stored value; no message dispatching.

@@ -47,6 +47,8 @@ public:
 
     // The setters do nothing at all, not even store, when the window does not exist (its
     // creation failed, or its owner was destroyed); each dispatches pending messages.
+    // A handler run by that dispatching may delete the object: the call then returns at
+    // once without touching it (cancelled() answers true).
 
     // Minimum and maximum; an empty or reversed range is one step wide. The position goes
     // back to the minimum.
