@@ -95,13 +95,13 @@ Timings measure_ours(int rows)
         const unsigned lastId = static_cast<unsigned>(rows);
         t.find = median_ms(g_repeats, [&] {
             if (!tree.FindItem(lastId))
-                std::printf("look-up failed\n");
+                std::fprintf(stderr, "look-up failed\n");
         });
         t.focusSteps = std::min(rows, g_focusSteps);
         t.focus = time_ms([&] {
             for (int step = 0; step < t.focusSteps; ++step)
                 if (!tree.FocusNext())
-                    std::printf("FocusNext stopped early\n");
+                    std::fprintf(stderr, "FocusNext stopped early\n");
         });
         t.plainInsert = -1;
         pump();
@@ -173,7 +173,7 @@ Timings measure_native(int rows, bool plainToo)
             item = next;
         }
         if (!item)
-            std::printf("native look-up failed\n");
+            std::fprintf(stderr, "native look-up failed\n");
     });
     t.focusSteps = std::min(rows, g_focusSteps);
     t.focus = time_ms([&] {
