@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CPropTreeList, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
+    ON_WM_CAPTURECHANGED()
     ON_WM_MOUSEWHEEL()
     ON_WM_KEYDOWN()
     ON_WM_GETDLGCODE()
@@ -316,6 +317,17 @@ void CPropTreeList::OnMouseMove(UINT, CPoint point)
     DrawTrackBar(m_nTrackX);
     DrawTrackBar(point.x);
     m_nTrackX = point.x;
+}
+
+void CPropTreeList::OnCaptureChanged(CWnd* pWnd)
+{
+    // The mouse went elsewhere before the button came up (another window took it, a
+    // dialog opened): the drag is abandoned and the column stays where it was.
+    if (m_bColumnDrag && (!pWnd || pWnd->GetSafeHwnd() != m_hWnd)) {
+        DrawTrackBar(m_nTrackX);
+        m_bColumnDrag = FALSE;
+    }
+    CWnd::OnCaptureChanged(pWnd);
 }
 
 void CPropTreeList::OnLButtonUp(UINT, CPoint point)

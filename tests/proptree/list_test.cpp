@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "modal_driver.h"
 #include "tree_host.h"
 
 using namespace proptree_test;
@@ -174,6 +175,50 @@ TEST(PropTreeList, DividerDragMovesTheColumnAtRelease)
     ::SendMessageW(vetoed.host.list(), WM_LBUTTONUP, 0, MAKELPARAM(40, 50));
     EXPECT_EQ(100, vetoed.host.tree.GetColumn());
     EXPECT_EQ(nullptr, ::GetCapture());
+}
+
+// Losing the mouse in the middle of a divider drag abandons it: the bar goes, the column
+// stays, and the button coming up later changes nothing.
+TEST(PropTreeList, LostCaptureAbandonsTheDividerDrag)
+{
+    struct Loss {
+        const char* name;
+        void (*lose)(HWND list, HWND other);
+    } const losses[] = {
+        {"another window takes the mouse", [](HWND, HWND other) { ::SetCapture(other); }},
+        {"the capture is released", [](HWND, HWND) { ::ReleaseCapture(); }},
+        {"the list is disabled", [](HWND list, HWND) { ::EnableWindow(list, FALSE); ::EnableWindow(list, TRUE); }},
+        {"a modal box opens",
+         [](HWND list, HWND) {
+             test_support::ModalDriver driver({[](HWND box) { ::EndDialog(box, IDOK); }});
+             driver.run([list] { return ::MessageBoxW(::GetParent(::GetParent(list)), L"Busy", L"Tree", MB_OK); });
+         }},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        Rows r;
+        const HWND list = r.host.list();
+        const HWND other = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 320, 10, 20, 20,
+                                             r.host.parent.hwnd(), nullptr, nullptr, nullptr);
+        const std::vector<COLORREF> before = capture(list, 300, 200);
+        const int moves = r.a->moves;
+        ::SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 50));
+        ::SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 50));
+        ASSERT_NE(before, capture(list, 300, 200)) << "the tracking bar shows";
+        loss.lose(list, other);
+        EXPECT_EQ(before, capture(list, 300, 200)) << "the bar is erased";
+
+        const HWND captor = ::GetCapture();
+        ::SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(150, 50));
+        ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(150, 50));
+        EXPECT_EQ(before, capture(list, 300, 200)) << "no bar follows the pointer any more";
+        EXPECT_EQ(100, r.host.tree.GetColumn());
+        EXPECT_EQ(moves, r.a->moves) << "no editor was moved";
+        EXPECT_EQ(captor, ::GetCapture()) << "whoever holds the mouse now keeps it";
+        EXPECT_TRUE(same_sequence({note(PTREEN_COLUMNDRAG)}, r.host.messages()));
+        ::ReleaseCapture();
+        ::DestroyWindow(other);
+    }
 }
 
 TEST(PropTreeList, ScrollRangePageAndClamping)
