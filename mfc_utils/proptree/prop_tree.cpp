@@ -75,6 +75,7 @@ CPropTree::CPropTree()
       m_bPaintClip(false), m_nPaintClipTop(0), m_nPaintClipBottom(0)
 {
     m_RootItem.SetPropOwner(this);
+    m_RootItem.m_bInTree = true;
     m_RootItem.Expand(TRUE);
     if (s_nInstanceCount == 0)
         InitGlobalResources();
@@ -273,6 +274,7 @@ CPropTreeItem* CPropTree::Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent,
     pItem->m_nVisibleMark = 0;
     pItem->m_pPrevVisible = nullptr;
     pItem->m_bDeleting = false;
+    pItem->m_bInTree = true;
     if (!pItem->m_pSibling)
         m_pLastAppended = pItem;
     if (pItem->IsSelected())
@@ -441,7 +443,7 @@ void CPropTree::SelectItems(CPropTreeItem* pItem, int bSelect)
 
 void CPropTree::NoteSelected(CPropTreeItem* pItem)
 {
-    if (pItem != &m_RootItem && !pItem->m_bDeleting)
+    if (pItem != &m_RootItem && !pItem->m_bDeleting && pItem->m_bInTree)
         m_selectedItems.push_back(pItem);
 }
 

@@ -55,7 +55,7 @@ private:
 CPropTreeItem::CPropTreeItem()
     : m_pPropOwner(nullptr), m_nCtrlID(0), m_dwState(0), m_bCommitted(FALSE), m_pParent(nullptr),
       m_pSibling(nullptr), m_pChild(nullptr), m_pNextVisible(nullptr), m_pPrevVisible(nullptr),
-      m_nVisibleMark(0), m_bDeleting(false)
+      m_nVisibleMark(0), m_bDeleting(false), m_bInTree(false)
 {
 }
 
@@ -66,7 +66,7 @@ CPropTreeItem::CPropTreeItem(const CPropTreeItem& other)
       m_dwState(other.m_dwState), m_bCommitted(other.m_bCommitted), m_rcExpand(other.m_rcExpand),
       m_rcCheckBox(other.m_rcCheckBox), m_pParent(other.m_pParent), m_pSibling(other.m_pSibling),
       m_pChild(other.m_pChild), m_pNextVisible(other.m_pNextVisible), m_pPrevVisible(nullptr),
-      m_nVisibleMark(0), m_bDeleting(false)
+      m_nVisibleMark(0), m_bDeleting(false), m_bInTree(false)
 {
 }
 
@@ -118,7 +118,7 @@ void CPropTreeItem::Select(int bSelect)
 {
     const bool wasSelected = (m_dwState & PTIS_SELECTED) != 0;
     SetBit(m_dwState, PTIS_SELECTED, bSelect);
-    if (bSelect && !wasSelected && m_pPropOwner)
+    if (bSelect && !wasSelected && m_pPropOwner && m_bInTree)
         m_pPropOwner->NoteSelected(this);
 }
 void CPropTreeItem::Expand(int bExpand) { SetBit(m_dwState, PTIS_EXPANDED, bExpand); }
