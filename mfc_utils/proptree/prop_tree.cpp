@@ -72,7 +72,8 @@ CPropTree::CPropTree()
     : m_bShowInfoText(TRUE), m_nInfoHeight(50), m_pVisibleList(nullptr), m_pFocusedItem(nullptr),
       m_ptOrigin(100, 0), m_nNextCtrlID(1), m_bDisableInput(FALSE), m_pVisibleTail(nullptr),
       m_nVisibleMark(1), m_nDeleteDepth(0), m_bUpdatePending(false), m_pLastAppended(nullptr),
-      m_bPaintClip(false), m_nPaintClipTop(0), m_nPaintClipBottom(0)
+      m_bPaintClip(false), m_nPaintClipTop(0), m_nPaintClipBottom(0), m_nShownHeight(0),
+      m_bShownHeightKnown(false), m_bTrustShownHeight(false)
 {
     m_RootItem.SetPropOwner(this);
     m_RootItem.m_bInTree = true;
@@ -279,11 +280,36 @@ CPropTreeItem* CPropTree::Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent,
         m_pLastAppended = pItem;
     if (pItem->IsSelected())
         NoteSelected(pItem);
+    NoteInsertedHeight(pItem);
 
     SendNotify(PTREEN_INSERTED, pItem);
-    if (bUpdate && GetSafeHwnd())
+    if (bUpdate && GetSafeHwnd()) {
+        m_bTrustShownHeight = true;
         UpdatedItems();
+        m_bTrustShownHeight = false;
+    }
     return pItem;
+}
+
+void CPropTree::NoteInsertedHeight(CPropTreeItem* pItem)
+{
+    if (!m_bShownHeightKnown)
+        return;
+    CPropTreeItem* up = pItem->m_pParent;
+    for (; up && up != &m_RootItem; up = up->m_pParent)
+        if (!up->IsExpanded())
+            return;
+    if (up == &m_RootItem && m_RootItem.IsExpanded())
+        m_nShownHeight += pItem->GetTotalHeight();
+}
+
+long CPropTree::ShownHeight()
+{
+    if (!m_bTrustShownHeight || !m_bShownHeightKnown) {
+        m_nShownHeight = m_RootItem.GetTotalHeight();
+        m_bShownHeightKnown = true;
+    }
+    return m_nShownHeight;
 }
 
 void CPropTree::DeleteItem(CPropTreeItem* pItem)
@@ -303,6 +329,7 @@ void CPropTree::Delete(CPropTreeItem* pItem)
 {
     if (!pItem)
         pItem = &m_RootItem;
+    ForgetShownHeight();
     const bool root = pItem == &m_RootItem;
     if (!root) {
         // Items of another tree, and items this deletion already removed, are left alone.

@@ -121,7 +121,12 @@ void CPropTreeItem::Select(int bSelect)
     if (bSelect && !wasSelected && m_pPropOwner && m_bInTree)
         m_pPropOwner->NoteSelected(this);
 }
-void CPropTreeItem::Expand(int bExpand) { SetBit(m_dwState, PTIS_EXPANDED, bExpand); }
+void CPropTreeItem::Expand(int bExpand)
+{
+    SetBit(m_dwState, PTIS_EXPANDED, bExpand);
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->ForgetShownHeight();
+}
 void CPropTreeItem::Check(int bCheck) { SetBit(m_dwState, PTIS_CHECKED, bCheck); }
 void CPropTreeItem::ReadOnly(int bReadOnly) { SetBit(m_dwState, PTIS_READONLY, bReadOnly); }
 void CPropTreeItem::HasCheckBox(int bCheckBox) { SetBit(m_dwState, PTIS_CHECKBOX, bCheckBox); }
@@ -143,9 +148,24 @@ CPropTreeItem* CPropTreeItem::GetParent() const { return m_pParent; }
 CPropTreeItem* CPropTreeItem::GetSibling() const { return m_pSibling; }
 CPropTreeItem* CPropTreeItem::GetChild() const { return m_pChild; }
 CPropTreeItem* CPropTreeItem::GetNextVisible() const { return m_pNextVisible; }
-void CPropTreeItem::SetParent(CPropTreeItem* pParent) { m_pParent = pParent; }
-void CPropTreeItem::SetSibling(CPropTreeItem* pSibling) { m_pSibling = pSibling; }
-void CPropTreeItem::SetChild(CPropTreeItem* pChild) { m_pChild = pChild; }
+void CPropTreeItem::SetParent(CPropTreeItem* pParent)
+{
+    m_pParent = pParent;
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->ForgetShownHeight();
+}
+void CPropTreeItem::SetSibling(CPropTreeItem* pSibling)
+{
+    m_pSibling = pSibling;
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->ForgetShownHeight();
+}
+void CPropTreeItem::SetChild(CPropTreeItem* pChild)
+{
+    m_pChild = pChild;
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->ForgetShownHeight();
+}
 void CPropTreeItem::SetNextVisible(CPropTreeItem* pVis) { m_pNextVisible = pVis; }
 void CPropTreeItem::SetPropOwner(CPropTree* pProp) { m_pPropOwner = pProp; }
 

@@ -101,7 +101,7 @@ void CPropTreeList::UpdateResize()
     GetClientRect(&rc);
     const long page = rc.Height() + 1;
     // The root's own height is counted too, although it is never drawn.
-    const long total = m_pPropOwner->GetRootItem()->GetTotalHeight();
+    const long total = m_pPropOwner->ShownHeight();
     if (page > total)
         m_pPropOwner->SetOriginOffset(0);
 

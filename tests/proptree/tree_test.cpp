@@ -66,6 +66,97 @@ TEST(PropTreeInsert, InsertAfterPlacesTheItemByItsSibling)
 }
 
 // The owner hears of a subtree parent first; a veto keeps an item and all below it.
+// Each insertion with the update flag leaves the scroll range at the shown rows' height,
+// however the tree changed since the last one.
+TEST(PropTreeInsert, UpdateKeepsTheScrollRangeExact)
+{
+    struct Step {
+        const char* name;
+        void (*act)(TreeHost& host, CPropTreeItem* open, CPropTreeItem* closed);
+    } const steps[] = {
+        {"top-level row", [](TreeHost& h, CPropTreeItem*, CPropTreeItem*) { h.add(L"top"); }},
+        {"under a collapsed row", [](TreeHost& h, CPropTreeItem*, CPropTreeItem* closed) { h.add(L"hidden", closed); }},
+        {"under an expanded row", [](TreeHost& h, CPropTreeItem* open, CPropTreeItem*) { h.add(L"shown", open); }},
+        {"a taller row", [](TreeHost& h, CPropTreeItem* open, CPropTreeItem*) { h.tree.InsertItem(new TestItem(L"tall", 40), open); }},
+        {"after the caller expanded a row",
+         [](TreeHost& h, CPropTreeItem*, CPropTreeItem* closed) { closed->Expand(); h.add(L"top"); closed->Expand(FALSE); h.add(L"top"); }},
+        {"after insertions without update",
+         [](TreeHost& h, CPropTreeItem* open, CPropTreeItem*) {
+             h.tree.InsertItem(new TestItem(L"quiet"), open, false);
+             h.tree.InsertItem(new TestItem(L"quiet"), nullptr, false);
+             h.add(L"top");
+         }},
+        {"first through InsertItemAfter",
+         [](TreeHost& h, CPropTreeItem* open, CPropTreeItem*) { h.tree.InsertItemAfter(new TestItem(L"first"), nullptr, open); }},
+        {"after a deletion",
+         [](TreeHost& h, CPropTreeItem* open, CPropTreeItem*) { h.tree.DeleteItem(open->GetChild()); h.add(L"top"); }},
+        {"while the owner inserts on PTREEN_INSERTED",
+         [](TreeHost& h, CPropTreeItem* open, CPropTreeItem*) {
+             bool once = false;
+             h.parent.set_notify_reply([&](const NMHDR& n) -> LRESULT {
+                 if (n.code == PTREEN_INSERTED && !once) {
+                     once = true;
+                     h.add(L"nested", open);
+                 }
+                 return 0;
+             });
+             h.add(L"outer", open);
+             h.parent.set_notify_reply(nullptr);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        TreeHost host;
+        TestItem* open = host.add(L"open", nullptr, true);
+        host.add(L"row", open);
+        TestItem* closed = host.add(L"closed");
+        host.add(L"row", closed);
+        step.act(host, open, closed);
+        SCROLLINFO si{};
+        si.cbSize = sizeof(si);
+        si.fMask = SIF_RANGE;
+        ::GetScrollInfo(host.list(), SB_VERT, &si);
+        EXPECT_EQ(host.tree.GetRootItem()->GetTotalHeight(), si.nMax);
+    }
+}
+
+namespace {
+struct CountingItem : CPropTreeItem {
+    long GetHeight() override
+    {
+        ++calls;
+        return 21;
+    }
+    static inline long long calls = 0;
+};
+
+long long height_calls_to_insert(int rows)
+{
+    TreeHost host;
+    CountingItem::calls = 0;
+    CPropTreeItem* heading = nullptr;
+    for (int i = 0; i < rows; ++i) {
+        auto* item = new CountingItem;
+        if (i % 100 == 0) {
+            item->Expand();
+            heading = host.tree.InsertItem(item);
+        } else {
+            host.tree.InsertItem(item, heading);
+        }
+    }
+    return CountingItem::calls;
+}
+} // namespace
+
+// Inserting row after row with the update flag measures only what changed, not every
+// shown row each time.
+TEST(PropTreeInsert, InsertionWithUpdateGrowsLinearly)
+{
+    const long long small = height_calls_to_insert(1000);
+    const long long large = height_calls_to_insert(4000);
+    EXPECT_LT(large, 5 * small) << small << " height queries for 1000 rows, " << large << " for 4000";
+}
+
 TEST(PropTreeDelete, AsksParentsBeforeChildrenAndHonoursVetoes)
 {
     TreeHost host;
