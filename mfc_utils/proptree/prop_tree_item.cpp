@@ -23,7 +23,8 @@ private:
     HGDIOBJ m_old;
 };
 
-// Replaces the clip region for the lifetime of the scope and puts the previous one back.
+// Narrows the clip region to rc for the lifetime of the scope and puts the previous one
+// back. It stays within the previous clip, so a row cut by the list's edge keeps off the frame.
 class ClipScope {
 public:
     ClipScope(HDC dc, const RECT& rc) : m_dc(dc), m_saved(::CreateRectRgn(0, 0, 0, 0))
@@ -33,6 +34,8 @@ public:
             m_saved = nullptr;
         }
         HRGN clip = ::CreateRectRgnIndirect(&rc);
+        if (m_saved)
+            ::CombineRgn(clip, clip, m_saved, RGN_AND);
         ::SelectClipRgn(dc, clip);
         ::DeleteObject(clip);
     }
