@@ -73,7 +73,7 @@ CPropTree::CPropTree()
       m_ptOrigin(100, 0), m_nNextCtrlID(1), m_bDisableInput(FALSE), m_pVisibleTail(nullptr),
       m_nVisibleMark(1), m_nDeleteDepth(0), m_bUpdatePending(false), m_pLastAppended(nullptr),
       m_bPaintClip(false), m_nPaintClipTop(0), m_nPaintClipBottom(0), m_nShownHeight(0),
-      m_bShownHeightKnown(false), m_bTrustShownHeight(false)
+      m_bShownHeightKnown(false), m_bTrustShownHeight(false), m_nDestroyed(0)
 {
     m_RootItem.SetPropOwner(this);
     m_RootItem.m_bInTree = true;
@@ -431,8 +431,24 @@ void CPropTree::FinishDeletion()
         m_bUpdatePending = false;
         UpdatedItems();
     }
+    if (!doomed.empty())
+        ++m_nDestroyed;
     for (CPropTreeItem* item : doomed)
         delete item;
+}
+
+bool CPropTree::Contains(const CPropTreeItem* pItem) const
+{
+    const CPropTreeItem* root = &m_RootItem;
+    for (CPropTreeItem* it = m_RootItem.m_pChild; it; it = NextInTree(it, root))
+        if (it == pItem)
+            return true;
+    return pItem == root;
+}
+
+bool CPropTree::Outlived(const CPropTreeItem* pItem, unsigned nDestroyedBefore) const
+{
+    return nDestroyedBefore == m_nDestroyed || Contains(pItem);
 }
 
 void CPropTree::UpdatedItems()

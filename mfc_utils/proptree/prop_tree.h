@@ -176,4 +176,10 @@ private:
     long m_nShownHeight;
     bool m_bShownHeightKnown;
     bool m_bTrustShownHeight;
+
+    // Counts the deletions that destroyed items, so that code holding an item across a
+    // notification can tell whether the owner deleted it meanwhile.
+    unsigned m_nDestroyed;
+    bool Contains(const CPropTreeItem* pItem) const;
+    bool Outlived(const CPropTreeItem* pItem, unsigned nDestroyedBefore) const;
 };

@@ -205,9 +205,11 @@ void CPropTreeItem::CommitChanges()
         return;
     m_bCommitted = TRUE;
     OnCommit();
-    if (m_pPropOwner) {
-        m_pPropOwner->SendNotify(PTREEN_COMMITTED, this);
-        m_pPropOwner->RefreshItems(this);
+    if (CPropTree* tree = m_pPropOwner) {
+        const unsigned destroyed = tree->m_nDestroyed;
+        tree->SendNotify(PTREEN_COMMITTED, this);
+        // An owner that deleted this row on the notification gets the whole tree refreshed.
+        tree->RefreshItems(tree->Outlived(this, destroyed) ? this : nullptr);
     }
 }
 

@@ -230,7 +230,7 @@ void CPropTreeList::ExpandStep(CPropTreeItem* pItem, BOOL bExpand)
     CheckVisibleFocus();
 }
 
-void CPropTreeList::FocusStep(CPropTreeItem* pItem)
+bool CPropTreeList::FocusStep(CPropTreeItem*& pItem)
 {
     CPropTreeItem* old = m_pPropOwner->GetFocusedItem();
     m_pPropOwner->SelectItems(nullptr, FALSE);
@@ -238,7 +238,19 @@ void CPropTreeList::FocusStep(CPropTreeItem* pItem)
     pItem->Select(TRUE);
     Invalidate(TRUE);
     if (pItem != old)
-        m_pPropOwner->SendNotify(PTREEN_FOCUSCHANGED, pItem);
+        Ask(PTREEN_FOCUSCHANGED, pItem);
+    return pItem != nullptr;
+}
+
+LRESULT CPropTreeList::Ask(UINT nCode, CPropTreeItem*& pItem)
+{
+    const unsigned destroyed = m_pPropOwner->m_nDestroyed;
+    const LRESULT reply = m_pPropOwner->SendNotify(nCode, pItem);
+    if (!m_pPropOwner->Outlived(pItem, destroyed)) {
+        pItem = nullptr;
+        return 1;
+    }
+    return reply;
 }
 
 void CPropTreeList::CheckVisibleFocus()
@@ -284,7 +296,7 @@ void CPropTreeList::OnLButtonDown(UINT, CPoint point)
         break;
     case PTHT_EXPANDBOX:
         if (CPropTreeItem* item = m_pPropOwner->FindItem(point))
-            if (item->GetChild() && !m_pPropOwner->SendNotify(PTREEN_EXPANDING, item))
+            if (item->GetChild() && !Ask(PTREEN_EXPANDING, item))
                 ExpandStep(item, !item->IsExpanded());
         break;
     case PTHT_CHECKBOX:
@@ -296,8 +308,7 @@ void CPropTreeList::OnLButtonDown(UINT, CPoint point)
         break;
     default:
         if (CPropTreeItem* item = m_pPropOwner->FindItem(point)) {
-            FocusStep(item);
-            if (hit == PTHT_VALUE && !item->IsRootLevel() && !m_pPropOwner->SendNotify(PTREEN_ACTIVATING, item) &&
+            if (FocusStep(item) && hit == PTHT_VALUE && !item->IsRootLevel() && !Ask(PTREEN_ACTIVATING, item) &&
                 !item->IsReadOnly())
                 item->Activate();
         } else {
@@ -356,7 +367,7 @@ void CPropTreeList::OnLButtonDblClk(UINT, CPoint point)
     case PTHT_DIVIDER:
         break;
     case PTHT_EXPANDBOX:
-        if (!m_pPropOwner->SendNotify(PTREEN_EXPANDING, item))
+        if (!Ask(PTREEN_EXPANDING, item))
             ExpandStep(item, !item->IsExpanded());
         break;
     case PTHT_CHECKBOX:
@@ -369,8 +380,7 @@ void CPropTreeList::OnLButtonDblClk(UINT, CPoint point)
             break;
         [[fallthrough]];
     default:
-        FocusStep(item);
-        if (!m_pPropOwner->SendNotify(PTREEN_EXPANDING, item))
+        if (FocusStep(item) && !Ask(PTREEN_EXPANDING, item))
             ExpandStep(item, !item->IsExpanded());
         break;
     }
@@ -415,7 +425,10 @@ void CPropTreeList::OnKeyDown(UINT nChar, UINT, UINT)
     case VK_DOWN: AfterFocusMove(m_pPropOwner->FocusNext()); break;
     case VK_LEFT:
         if (focus) {
-            if (!m_pPropOwner->SendNotify(PTREEN_EXPANDING, focus) && focus->GetChild() && focus->IsExpanded())
+            const LRESULT veto = Ask(PTREEN_EXPANDING, focus);
+            if (!focus)
+                break;
+            if (!veto && focus->GetChild() && focus->IsExpanded())
                 ExpandStep(focus, FALSE);
             else
                 AfterFocusMove(m_pPropOwner->FocusPrev());
@@ -423,7 +436,10 @@ void CPropTreeList::OnKeyDown(UINT nChar, UINT, UINT)
         break;
     case VK_RIGHT:
         if (focus) {
-            if (!m_pPropOwner->SendNotify(PTREEN_EXPANDING, focus) && focus->GetChild() && !focus->IsExpanded())
+            const LRESULT veto = Ask(PTREEN_EXPANDING, focus);
+            if (!focus)
+                break;
+            if (!veto && focus->GetChild() && !focus->IsExpanded())
                 ExpandStep(focus, TRUE);
             else
                 AfterFocusMove(m_pPropOwner->FocusNext());

@@ -49,7 +49,10 @@ protected:
 
 private:
     void ExpandStep(CPropTreeItem* pItem, BOOL bExpand);
-    void FocusStep(CPropTreeItem* pItem);
+    // Both return with pItem null, and Ask with a veto, when the owner deleted the row
+    // while it was being told.
+    bool FocusStep(CPropTreeItem*& pItem);
+    LRESULT Ask(UINT nCode, CPropTreeItem*& pItem);
     void DrawTrackBar(LONG x);
     void AfterFocusMove(CPropTreeItem* pMovedTo);
 };
