@@ -305,6 +305,33 @@ TEST(PropTreeHitTest, Boundaries)
         EXPECT_EQ(k.hit, host.tree.HitTest(CPoint(k.x, k.y))) << k.x << "," << k.y;
 }
 
+// The boxes are recorded in tree coordinates; a scrolled list hit-tests them where they show.
+TEST(PropTreeHitTest, BoxesFollowTheScrollOffset)
+{
+    TreeHost host;
+    TestItem* top = host.add(L"top", nullptr, true);
+    for (int i = 0; i < 15; ++i) {
+        TestItem* row = host.add(L"row", top);
+        row->HasCheckBox();
+        host.add(L"leaf", row);
+    }
+    host.paint();
+    static_cast<CPropTreeList*>(host.tree.GetCtrlParent())->OnVScroll(SB_THUMBTRACK, 100, nullptr);
+    host.paint();
+    ASSERT_EQ(100, host.tree.GetOrigin().y);
+    // The sixth row spans tree y 126..146, client 26..46: expand box (4,30)-(12,38),
+    // check box (21,30)-(35,44) in client coordinates.
+    struct Case {
+        int x, y;
+        long hit;
+    } const cases[] = {
+        {4, 30, PTHT_EXPANDBOX}, {11, 37, PTHT_EXPANDBOX}, {12, 30, PTHT_LABEL}, {4, 29, PTHT_LABEL},
+        {21, 30, PTHT_CHECKBOX}, {34, 43, PTHT_CHECKBOX},  {21, 44, PTHT_LABEL}, {35, 30, PTHT_LABEL},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(k.hit, host.tree.HitTest(CPoint(k.x, k.y))) << k.x << "," << k.y;
+}
+
 TEST(PropTreeColumn, SetColumnClampsToTheControlWidth)
 {
     struct Case {
