@@ -193,4 +193,20 @@ private:
     bool m_bPaintClip;
     long m_nPaintClipTop;
     long m_nPaintClipBottom;
+
+    // The root's total height as last measured, kept current by insertions so that
+    // inserting row after row with the update flag does not walk every shown row each time.
+    // Anything else that may change it (expanding, relinking, deleting) forgets it.
+    long ShownHeight();
+    void ForgetShownHeight() { m_bShownHeightKnown = false; }
+    void NoteInsertedHeight(CPropTreeItem* pItem);
+    long m_nShownHeight;
+    bool m_bShownHeightKnown;
+    bool m_bTrustShownHeight;
+
+    // Counts the deletions that destroyed items, so that code holding an item across a
+    // notification can tell whether the owner deleted it meanwhile.
+    unsigned m_nDestroyed;
+    bool Contains(const CPropTreeItem* pItem) const;
+    bool Outlived(const CPropTreeItem* pItem, unsigned nDestroyedBefore) const;
 };

@@ -128,4 +128,7 @@ private:
     CPropTreeItem* m_pPrevVisible;
     unsigned m_nVisibleMark;
     bool m_bDeleting;
+    // Set by the tree on insertion, never copied: a copy may outlive the tree its owner
+    // pointer names, so only items of the tree report to it.
+    bool m_bInTree;
 };

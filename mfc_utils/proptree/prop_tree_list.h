@@ -38,6 +38,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
@@ -51,7 +52,10 @@ protected:
 
 private:
     void ExpandStep(CPropTreeItem* pItem, BOOL bExpand);
-    void FocusStep(CPropTreeItem* pItem);
+    // Both return with pItem null, and Ask with a veto, when the owner deleted the row
+    // while it was being told.
+    bool FocusStep(CPropTreeItem*& pItem);
+    LRESULT Ask(UINT nCode, CPropTreeItem*& pItem);
     void DrawTrackBar(LONG x);
     void AfterFocusMove(CPropTreeItem* pMovedTo);
 };
