@@ -83,8 +83,7 @@ void build_counts(HWND window, HostPage& page)
 
 void show_host(HWND owner, bool tour)
 {
-    static const HRESULT registered = host_standin::register_classes();
-    if (FAILED(registered))
+    if (!host_classes_ready())
         return;
     HWND window = create_page_window(owner, L"Host units and records count", 800, 245);
     auto* page = new HostPage;

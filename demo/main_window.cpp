@@ -532,8 +532,7 @@ bool click_check_box(CPropTree& tree, CPropTreeItem* item)
 
 HWND create_gallery_main_window(bool quit_on_close)
 {
-    static const HRESULT registered = host_standin::register_classes();
-    if (FAILED(registered))
+    if (!host_classes_ready())
         return nullptr;
     auto* window = new MainWindow(quit_on_close);
     if (!window->Build()) {

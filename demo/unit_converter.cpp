@@ -37,6 +37,12 @@ HWND add_unit_combo(HWND parent, int id, int x, int y, int selected)
 
 } // namespace
 
+bool host_classes_ready()
+{
+    static const HRESULT registered = host_standin::register_classes();
+    return SUCCEEDED(registered);
+}
+
 // Each name becomes a host unit object, whose code gives its size in metres.
 void convert_units(HWND parent)
 {

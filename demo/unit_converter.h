@@ -6,8 +6,12 @@
 // Ids of the converter's controls in its parent; they must be free there.
 enum : int { k_converter_value = 200, k_converter_from, k_converter_to, k_converter_result, k_converter_info };
 
+// Registers the host stand-in's unit classes with COM, once per process; false when that
+// failed.
+bool host_classes_ready();
+
 // Builds the converter with its top left corner at (x, y): 360 x 190 pixels. The host
-// stand-in's classes must be registered.
+// stand-in's classes must be registered (host_classes_ready).
 void build_unit_converter(HWND parent, int x, int y);
 
 // Converts again when `wp` of the parent's WM_COMMAND is an edit or a pick in the
