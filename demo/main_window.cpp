@@ -65,6 +65,17 @@ std::wstring colour_text(COLORREF c)
     return text;
 }
 
+std::wstring button_name(int result)
+{
+    static const struct { int id; const wchar_t* name; } names[] = {
+        {IDOK, L"OK"}, {IDCANCEL, L"Cancel"}, {IDABORT, L"Abort"}, {IDRETRY, L"Retry"},
+        {IDIGNORE, L"Ignore"}, {IDYES, L"Yes"}, {IDNO, L"No"}};
+    for (const auto& name : names)
+        if (name.id == result)
+            return name.name;
+    return std::to_wstring(result);
+}
+
 class MainWindow : public CWnd {
 public:
     explicit MainWindow(bool quitOnClose) : m_quitOnClose(quitOnClose) {}
@@ -83,6 +94,12 @@ public:
         m_title.GetWindowText(text);
         return text.GetString();
     }
+    std::wstring StatusText() const
+    {
+        CString text;
+        m_status.GetWindowText(text);
+        return text.GetString();
+    }
     bool TableShown() const { return m_splitter.IsOpened() && m_table.IsWindowVisible(); }
     long SelectedRecords() const { return m_count.selected_records(); }
     void ClickSelectAll()
@@ -99,6 +116,7 @@ protected:
     afx_msg void OnCheckToggled(NMHDR* header, LRESULT* result);
     afx_msg void OnSplitterSized(NMHDR* header, LRESULT* result);
     afx_msg void OnTableChanged(NMHDR* header, LRESULT* result);
+    afx_msg void OnTableDraw(NMHDR* header, LRESULT* result);
     afx_msg LRESULT OnLinkClicked(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
@@ -142,6 +160,7 @@ BEGIN_MESSAGE_MAP(MainWindow, CWnd)
     ON_NOTIFY(PTREEN_CHECKTOGGLED, kTreeId, &MainWindow::OnCheckToggled)
     ON_NOTIFY(CSplitterControl::SPN_SIZED, kSplitterId, &MainWindow::OnSplitterSized)
     ON_NOTIFY(LVN_ITEMCHANGED, kTableId, &MainWindow::OnTableChanged)
+    ON_NOTIFY(NM_CUSTOMDRAW, kTableId, &MainWindow::OnTableDraw)
     ON_MESSAGE(WM_HYPERLINK_CLICKED, &MainWindow::OnLinkClicked)
 END_MESSAGE_MAP()
 
@@ -425,6 +444,24 @@ void MainWindow::OnTableChanged(NMHDR* header, LRESULT* result)
         UpdateCount();
 }
 
+// Selected rows in the host's selection colour, whether or not the table has the focus.
+void MainWindow::OnTableDraw(NMHDR* header, LRESULT* result)
+{
+    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+    *result = CDRF_DODEFAULT;
+    if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        *result = CDRF_NOTIFYITEMDRAW;
+    } else if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+        const int row = static_cast<int>(draw->nmcd.dwItemSpec);
+        if (ListView_GetItemState(m_table.m_hWnd, row, LVIS_SELECTED) & LVIS_SELECTED) {
+            draw->clrText = RGB(255, 255, 255);
+            draw->clrTextBk = k_selectionColour;
+            draw->nmcd.uItemState &= ~(CDIS_SELECTED | CDIS_FOCUS);   // no system highlight over it
+            *result = CDRF_NEWFONT;
+        }
+    }
+}
+
 LRESULT MainWindow::OnLinkClicked(WPARAM wParam, LPARAM)
 {
     if (wParam == kSelectAllLinkId) {
@@ -457,7 +494,7 @@ void MainWindow::RunDialog(UINT index)
     const auto& boxes = sample_boxes();
     if (index < boxes.size()) {
         const int pressed = show_sample_box(m_hWnd, boxes[index]);
-        Status(L"The message box returned " + std::to_wstring(pressed) + L".");
+        Status(L"The message box returned " + button_name(pressed) + L".");
         return;
     }
     switch (static_cast<DialogButton>(index - boxes.size())) {
@@ -583,5 +620,11 @@ bool tour_gallery_main_window(HWND handle)
 
     pump_for(500);
     save_picture(handle, L"main_window_edited");
+
+    // A dialog button: the question box opens over the window and its answer (the default,
+    // Yes) comes back to the status line.
+    const HWND question = ::GetDlgItem(handle, kFirstButtonId + 1);
+    capture_modal(L"main_window_question", [&] { ::SendMessageW(question, BM_CLICK, 0, 0); });
+    reacted &= window->StatusText() == L"The message box returned Yes.";
     return reacted;
 }
