@@ -87,6 +87,8 @@ public:
     CPropTreeItemColor* TitleColourRow() const { return m_titleColourRow; }
     CPropTreeItemEdit* TitleRow() const { return m_titleRow; }
     CPropTreeItem* TableRow() const { return m_tableRow; }
+    CPropTreeItemCombo* LinksRow() const { return m_linksRow; }
+    bool LinksShown() const { return m_url.IsWindowVisible() && m_selectAll.IsWindowVisible(); }
     COLORREF TitleColour() const { return m_titleColour; }
     std::wstring Title() const
     {
@@ -617,6 +619,17 @@ bool tour_gallery_main_window(HWND handle)
     reacted &= !window->TableShown();
     window->ClickSelectAll();
     reacted &= window->SelectedRecords() == k_parcel_count;
+
+    // False picked in the Show links list: the list tells its parent of the new selection,
+    // as a pick with the mouse does.
+    CPropTreeItemCombo* links = window->LinksRow();
+    click_value(tree, links);
+    pump_for(200);
+    links->ShowDropDown(FALSE);
+    links->SetCurSel(links->FindStringExact(-1, L"False"));
+    links->CWnd::GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(links->GetDlgCtrlID(), CBN_SELCHANGE),
+                                    reinterpret_cast<LPARAM>(links->m_hWnd));
+    reacted &= !window->LinksShown();
 
     pump_for(500);
     save_picture(handle, L"main_window_edited");

@@ -10,7 +10,8 @@
 HWND create_gallery_main_window(bool quit_on_close);
 
 // Tour of the main window: a picture as it opens (main_window), with the colour palette
-// open (main_window_palette), and after edits (main_window_edited: a new title and colour,
-// the attribute table closed, every record selected). Returns false, after taking what
-// pictures it could, when the window did not react to an edit as it should.
+// open (main_window_palette), after edits (main_window_edited: a new title and colour, the
+// attribute table closed, every record selected, the links hidden) and of the question box
+// its button opens (main_window_question). Returns false, after taking what pictures it
+// could, when the window did not react to one of these as it should.
 bool tour_gallery_main_window(HWND window);
