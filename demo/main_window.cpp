@@ -636,7 +636,11 @@ bool tour_gallery_main_window(HWND handle)
 
     // A dialog button: the question box opens over the window and its answer (the default,
     // Yes) comes back to the status line.
-    const HWND question = ::GetDlgItem(handle, kFirstButtonId + 1);
+    const auto& boxes = sample_boxes();
+    UINT index = 0;
+    while (index < boxes.size() && std::wstring(boxes[index].file) != L"msgbox_question")
+        ++index;
+    const HWND question = ::GetDlgItem(handle, kFirstButtonId + index);   // null when missing
     capture_modal(L"main_window_question", [&] { ::SendMessageW(question, BM_CLICK, 0, 0); });
     reacted &= window->StatusText() == L"The message box returned Yes.";
     return reacted;
