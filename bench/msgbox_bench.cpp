@@ -1,5 +1,9 @@
-// The library's message box beside the system one: the time from the call to its return
-// for boxes that are closed as soon as they are active, for a few sizes of text.
+// The library's message box beside the system one, in the same run: the time from the
+// call until the box is shown and painted, for reports of several sizes.
+//
+// "Painted" is taken from a zero-delay thread timer started when the box is activated:
+// a timer message is only delivered once no window of the thread has a paint pending.
+// That tick closes the box with a posted IDOK, the way a user's first click would arrive.
 #include <mfc_utils/mfc_utils.h>
 
 #include <algorithm>
@@ -10,15 +14,11 @@
 
 namespace {
 
-HHOOK g_hook;
-
-// Closes each box the moment it becomes active: the posted OK arrives in its modal loop.
-LRESULT CALLBACK close_when_active(int code, WPARAM wp, LPARAM lp)
-{
-    if (code == HCBT_ACTIVATE)
-        PostMessageW(reinterpret_cast<HWND>(wp), WM_COMMAND, IDOK, 0);
-    return CallNextHookEx(g_hook, code, wp, lp);
-}
+LARGE_INTEGER g_start;
+double g_paintedMs = 0;
+HWND g_box = nullptr;
+UINT_PTR g_timer = 0;
+std::vector<HWND> g_created;
 
 double milliseconds_since(const LARGE_INTEGER& start)
 {
@@ -28,25 +28,57 @@ double milliseconds_since(const LARGE_INTEGER& start)
     return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// The median of `rounds` timed calls.
-double median_ms(int rounds, const std::function<void()>& call)
+void CALLBACK on_painted(HWND, UINT, UINT_PTR, DWORD)
 {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        LARGE_INTEGER start;
-        QueryPerformanceCounter(&start);
-        call();
-        times.push_back(milliseconds_since(start));
+    KillTimer(nullptr, g_timer);
+    g_timer = 0;
+    g_paintedMs = milliseconds_since(g_start);
+    PostMessageW(g_box, WM_COMMAND, IDOK, 0);
+}
+
+LRESULT CALLBACK watch_boxes(int code, WPARAM wp, LPARAM lp)
+{
+    const HWND window = reinterpret_cast<HWND>(wp);
+    if (code == HCBT_CREATEWND && !(reinterpret_cast<CBT_CREATEWNDW*>(lp)->lpcs->style & WS_CHILD))
+        g_created.push_back(window);
+    if (code == HCBT_ACTIVATE && !g_box && std::find(g_created.begin(), g_created.end(), window) != g_created.end()) {
+        g_box = window;
+        g_timer = SetTimer(nullptr, 0, 0, on_painted);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// Milliseconds from the call until the box it opens has been painted.
+double time_to_painted(const std::function<void()>& show)
+{
+    g_box = nullptr;
+    g_created.clear();
+    g_paintedMs = -1;
+    QueryPerformanceCounter(&g_start);
+    show();
+    return g_paintedMs;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 std::wstring lines_of(int count, const std::wstring& line)
 {
     std::wstring text;
     for (int i = 0; i < count; ++i)
-        text += line + L"\n";
+        text += line + std::to_wstring(i + 1) + L"\n";
+    return text;
+}
+
+std::wstring one_line_of(std::size_t characters, const std::wstring& phrase)
+{
+    std::wstring text;
+    while (text.size() < characters)
+        text += phrase;
+    text.resize(characters);
     return text;
 }
 
@@ -60,20 +92,31 @@ struct Case {
 
 int main()
 {
-    g_hook = SetWindowsHookExW(WH_CBT, close_when_active, nullptr, GetCurrentThreadId());
+    const HWND owner = CreateWindowExW(0, L"Static", L"Bench owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640,
+                                       480, nullptr, nullptr, nullptr, nullptr);
+    const HHOOK hook = SetWindowsHookExW(WH_CBT, watch_boxes, nullptr, GetCurrentThreadId());
     const Case cases[] = {
-        {"one line", L"The layer was saved.", 20},
-        {"40 lines", lines_of(40, L"A line of a report."), 20},
-        {"10 000 lines", lines_of(10000, L"A line of a report."), 3},
-        {"1 MB on one line", std::wstring(1 << 20, L'x'), 3},
+        {"one line", L"The layer was saved.", 15},
+        {"40 lines", lines_of(40, L"Feature class written: parcels_"), 15},
+        {"10 000 lines", lines_of(10000, L"Feature class written: parcels_"), 5},
+        {"100 000 lines", lines_of(100000, L"Feature class written: parcels_"), 3},
+        {"1 MB on one line", one_line_of(1 << 20, L"The layer was saved. "), 3},
     };
     const UINT type = MB_OKCANCEL | MB_ICONASTERISK;
-    std::printf("%-18s %14s %14s\n", "text", "library (ms)", "system (ms)");
+    std::printf("call until painted, median ms\n");
+    std::printf("%-18s %12s %12s %8s\n", "text", "library", "system", "ratio");
     for (const Case& c : cases) {
-        const double ours = median_ms(c.rounds, [&] { mfc_utils::MessageBoxW(nullptr, c.text, L"Bench", type); });
-        const double system = median_ms(c.rounds, [&] { ::MessageBoxW(nullptr, c.text.c_str(), L"Bench", type); });
-        std::printf("%-18s %14.1f %14.1f\n", c.name, ours, system);
+        std::vector<double> ours, system;
+        // Interleaved, so that both see the same state of the machine.
+        for (int i = 0; i < c.rounds; ++i) {
+            ours.push_back(time_to_painted([&] { mfc_utils::MessageBoxW(owner, c.text, L"Bench", type); }));
+            system.push_back(time_to_painted([&] { ::MessageBoxW(owner, c.text.c_str(), L"Bench", type); }));
+        }
+        const double a = median(ours), b = median(system);
+        std::printf("%-18s %12.1f %12.1f %7.2fx\n", c.name, a, b, a / b);
+        std::fflush(stdout);
     }
-    UnhookWindowsHookEx(g_hook);
+    UnhookWindowsHookEx(hook);
+    DestroyWindow(owner);
     return 0;
 }
