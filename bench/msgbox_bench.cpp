@@ -3,7 +3,9 @@
 //
 // "Painted" is taken from a zero-delay thread timer started when the box is activated:
 // a timer message is only delivered once no window of the thread has a paint pending.
-// That tick closes the box with a posted IDOK, the way a user's first click would arrive.
+// That tick then asks the library's scrolling text for its length, which it answers only
+// with the whole text in ("complete": when the user could act on all of it), and closes
+// the box with a posted IDOK. The system box holds its whole text once it is painted.
 #include <mfc_utils/mfc_utils.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@ namespace {
 
 LARGE_INTEGER g_start;
 double g_paintedMs = 0;
+double g_completeMs = 0;
 HWND g_box = nullptr;
 UINT_PTR g_timer = 0;
 std::vector<HWND> g_created;
@@ -31,8 +34,16 @@ double milliseconds_since(const LARGE_INTEGER& start)
 void CALLBACK on_painted(HWND, UINT, UINT_PTR, DWORD)
 {
     KillTimer(nullptr, g_timer);
+    // A dialog is activated while it is built, before its loop shows it: wait for that.
+    if (!IsWindowVisible(g_box)) {
+        g_timer = SetTimer(nullptr, 0, 0, on_painted);
+        return;
+    }
     g_timer = 0;
     g_paintedMs = milliseconds_since(g_start);
+    if (const HWND text = GetDlgItem(g_box, 10000))
+        SendMessageW(text, WM_GETTEXTLENGTH, 0, 0);
+    g_completeMs = milliseconds_since(g_start);
     PostMessageW(g_box, WM_COMMAND, IDOK, 0);
 }
 
@@ -48,15 +59,21 @@ LRESULT CALLBACK watch_boxes(int code, WPARAM wp, LPARAM lp)
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
-// Milliseconds from the call until the box it opens has been painted.
-double time_to_painted(const std::function<void()>& show)
+struct Times {
+    double painted;
+    double complete;
+};
+
+// Milliseconds from the call until the box it opens has been painted, and until its
+// whole text is in.
+Times time_to_painted(const std::function<void()>& show)
 {
     g_box = nullptr;
     g_created.clear();
-    g_paintedMs = -1;
+    g_paintedMs = g_completeMs = -1;
     QueryPerformanceCounter(&g_start);
     show();
-    return g_paintedMs;
+    return {g_paintedMs, g_completeMs};
 }
 
 double median(std::vector<double> values)
@@ -103,17 +120,19 @@ int main()
         {"1 MB on one line", one_line_of(1 << 20, L"The layer was saved. "), 3},
     };
     const UINT type = MB_OKCANCEL | MB_ICONASTERISK;
-    std::printf("call until painted, median ms\n");
-    std::printf("%-18s %12s %12s %8s\n", "text", "library", "system", "ratio");
+    std::printf("call until painted, and until the whole text is in; medians in ms\n");
+    std::printf("%-18s %10s %10s %8s %12s %8s\n", "text", "library", "system", "ratio", "lib. whole", "ratio");
     for (const Case& c : cases) {
-        std::vector<double> ours, system;
+        std::vector<double> ours, oursComplete, system;
         // Interleaved, so that both see the same state of the machine.
         for (int i = 0; i < c.rounds; ++i) {
-            ours.push_back(time_to_painted([&] { mfc_utils::MessageBoxW(owner, c.text, L"Bench", type); }));
-            system.push_back(time_to_painted([&] { ::MessageBoxW(owner, c.text.c_str(), L"Bench", type); }));
+            const Times t = time_to_painted([&] { mfc_utils::MessageBoxW(owner, c.text, L"Bench", type); });
+            ours.push_back(t.painted);
+            oursComplete.push_back(t.complete);
+            system.push_back(time_to_painted([&] { ::MessageBoxW(owner, c.text.c_str(), L"Bench", type); }).painted);
         }
-        const double a = median(ours), b = median(system);
-        std::printf("%-18s %12.1f %12.1f %7.2fx\n", c.name, a, b, a / b);
+        const double a = median(ours), b = median(system), whole = median(oursComplete);
+        std::printf("%-18s %10.1f %10.1f %7.2fx %12.1f %7.2fx\n", c.name, a, b, a / b, whole, whole / b);
         std::fflush(stdout);
     }
     UnhookWindowsHookEx(hook);
