@@ -3,6 +3,7 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace mfc_utils {
 namespace {
@@ -15,8 +16,8 @@ constexpr std::size_t kLinesPerStep = 2000;
 constexpr std::size_t kDefaultTextLimit = 32767;
 
 // Messages that neither show nor depend on the text beyond the view: painting, geometry,
-// colour, the pointer passing over, the dialog manager's questions, the end of the window. Everything else finds the whole
-// text in the control.
+// colour, the pointer passing over, the dialog manager's questions, the end of the window.
+// Everything else finds the whole text in the control.
 bool WorksWithPartOfText(UINT message)
 {
     switch (message) {
@@ -87,7 +88,8 @@ bool CMessageBoxText::LoadMore()
 
 void CMessageBoxText::LoadAll()
 {
-    // In steps as well: one insertion of 100 000 lines takes twice as long as 100 small ones.
+    // In steps as well: under Wine one insertion of 100 000 lines takes more than twice as
+    // long as 20 of 5000.
     while (LoadMore()) {
     }
 }
