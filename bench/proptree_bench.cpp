@@ -72,7 +72,7 @@ HWND make_host(const wchar_t* title)
     return host;
 }
 
-int g_nativePlainInsertLimit = 10000;  // --plain-all: also 100 000 (about 15 minutes)
+int g_nativePlainInsertLimit = 10000;  // --plain-all: also 100 000 (about 19 minutes)
 constexpr int kNativeFocusSteps = 1000;
 
 // Milliseconds; a negative value was not measured.

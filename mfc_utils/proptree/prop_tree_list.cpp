@@ -50,6 +50,22 @@ BOOL CPropTreeList::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
 
 void CPropTreeList::SetPropOwner(CPropTree* pPropTree) { m_pPropOwner = pPropTree; }
 
+LRESULT CPropTreeList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_VSCROLL && LOWORD(wParam) == SB_THUMBTRACK && GetSafeHwnd()) {
+        // The message carries the low 16 bits of the thumb position; the scroll bar knows
+        // all of it, which matters for lists taller than 65 535 pixels.
+        SCROLLINFO si{};
+        si.cbSize = sizeof(si);
+        si.fMask = SIF_TRACKPOS;
+        if (GetScrollInfo(SB_VERT, &si, SIF_TRACKPOS) && (si.nTrackPos & 0xFFFF) == HIWORD(wParam)) {
+            OnVScroll(SB_THUMBTRACK, static_cast<UINT>(si.nTrackPos), nullptr);
+            return 0;
+        }
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
 void CPropTreeList::RecreateBackBuffer(int cx, int cy)
 {
     if (m_szBackBuffer.cx >= cx && m_szBackBuffer.cy >= cy)

@@ -23,6 +23,7 @@ public:
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void RecreateBackBuffer(int cx, int cy);
     // Drops the focus when its row is no longer shown.
     void CheckVisibleFocus();

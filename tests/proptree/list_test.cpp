@@ -274,3 +274,22 @@ TEST(PropTreeList, CursorsOverDividerAndBoxesComeFromTheLibrary)
         }
     }
 }
+
+// A thumb-track message carries 16 bits; in a list taller than that the position comes
+// from the scroll bar.
+TEST(PropTreeList, ThumbTrackBeyondSixteenBits)
+{
+    TreeHost host;
+    for (int i = 0; i < 4000; ++i)  // 84 000 pixels of rows
+        host.tree.InsertItem(new TestItem(L"row"), nullptr, false);
+    host.tree.UpdatedItems();
+    host.paint();
+    const HWND list = host.list();
+    static_cast<CPropTreeList*>(host.tree.GetCtrlParent())->OnVScroll(SB_THUMBTRACK, 70000, nullptr);
+    ASSERT_EQ(70000, host.tree.GetOrigin().y);
+    ASSERT_EQ(70000, ::GetScrollPos(list, SB_VERT));
+    scroll(list, SB_THUMBTRACK, 70000 & 0xFFFF);
+    EXPECT_EQ(70000, host.tree.GetOrigin().y) << "not thrown back to the low 16 bits";
+    scroll(list, SB_THUMBTRACK, 300);
+    EXPECT_EQ(300, host.tree.GetOrigin().y) << "other positions are taken as they come";
+}
