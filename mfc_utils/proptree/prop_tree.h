@@ -39,6 +39,7 @@ constexpr long PTHT_VALUE = 53;
 constexpr long PTHT_CHECKBOX = 54;
 
 class CPropTree;
+class CPropTreeAccessibility;
 typedef int (*ENUMPROPITEMPROC)(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
 
 class MFC_UTILS_API CPropTree : public CWnd {
@@ -166,4 +167,6 @@ private:
     bool m_bPaintClip;
     long m_nPaintClipTop;
     long m_nPaintClipBottom;
+    // Child ids, win events and the IAccessible of the list window.
+    CPropTreeAccessibility* m_pAccessibility;
 };

@@ -2,6 +2,8 @@
 
 #include <mfc_utils/proptree/prop_tree.h>
 
+#include "prop_tree_accessible.h"
+
 #include <optional>
 
 namespace {
@@ -121,8 +123,20 @@ void CPropTreeItem::Select(int bSelect)
     if (bSelect && !wasSelected && m_pPropOwner)
         m_pPropOwner->NoteSelected(this);
 }
-void CPropTreeItem::Expand(int bExpand) { SetBit(m_dwState, PTIS_EXPANDED, bExpand); }
-void CPropTreeItem::Check(int bCheck) { SetBit(m_dwState, PTIS_CHECKED, bCheck); }
+void CPropTreeItem::Expand(int bExpand)
+{
+    const DWORD before = m_dwState;
+    SetBit(m_dwState, PTIS_EXPANDED, bExpand);
+    if (before != m_dwState && m_pPropOwner)
+        m_pPropOwner->m_pAccessibility->StateChanged(this);
+}
+void CPropTreeItem::Check(int bCheck)
+{
+    const DWORD before = m_dwState;
+    SetBit(m_dwState, PTIS_CHECKED, bCheck);
+    if (before != m_dwState && m_pPropOwner)
+        m_pPropOwner->m_pAccessibility->StateChanged(this);
+}
 void CPropTreeItem::ReadOnly(int bReadOnly) { SetBit(m_dwState, PTIS_READONLY, bReadOnly); }
 void CPropTreeItem::HasCheckBox(int bCheckBox) { SetBit(m_dwState, PTIS_CHECKBOX, bCheckBox); }
 int CPropTreeItem::IsSelected() const { return (m_dwState & PTIS_SELECTED) ? 1 : 0; }
@@ -185,6 +199,7 @@ void CPropTreeItem::CommitChanges()
     if (m_pPropOwner) {
         m_pPropOwner->SendNotify(PTREEN_COMMITTED, this);
         m_pPropOwner->RefreshItems(this);
+        m_pPropOwner->m_pAccessibility->ValueChanged(this);
     }
 }
 

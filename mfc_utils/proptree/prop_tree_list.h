@@ -7,6 +7,9 @@
 
 class CPropTree;
 class CPropTreeItem;
+namespace mfc_utils::detail {
+class PropTreeAccessibleObject;
+}
 
 class MFC_UTILS_API CPropTreeList : public CWnd {
 public:
@@ -47,6 +50,8 @@ protected:
     BOOL m_bColumnDrag;
 
 private:
+    // Accessibility clients expand and focus rows by the user's own steps.
+    friend class mfc_utils::detail::PropTreeAccessibleObject;
     void ExpandStep(CPropTreeItem* pItem, BOOL bExpand);
     void FocusStep(CPropTreeItem* pItem);
     void DrawTrackBar(LONG x);
