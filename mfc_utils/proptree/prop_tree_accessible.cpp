@@ -3,11 +3,17 @@
 #include <oleacc.h>
 
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include <mfc_utils/proptree/prop_tree.h>
-#include <mfc_utils/proptree/prop_tree_item_static.h>
+
+#include "prop_tree_rows.h"
+
+using mfc_utils::detail::IsEditable;
+using mfc_utils::detail::IsShown;
+using mfc_utils::detail::LastShownBelow;
+using mfc_utils::detail::NextShown;
+using mfc_utils::detail::PrevShown;
 
 namespace {
 
@@ -22,50 +28,6 @@ HRESULT ReturnText(const std::wstring& text, BSTR* out)
         return S_FALSE;
     *out = ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
-}
-
-// Rows shown in the list, in display order: every row whose ancestors are all expanded (the
-// root's children are always shown, as the list paints them).
-bool IsShown(CPropTree* tree, CPropTreeItem* item)
-{
-    for (CPropTreeItem* up = item->GetParent(); up && up != tree->GetRootItem(); up = up->GetParent())
-        if (!up->IsExpanded())
-            return false;
-    return true;
-}
-
-CPropTreeItem* NextShown(CPropTree* tree, CPropTreeItem* item)
-{
-    if (item->IsExpanded() && item->GetChild())
-        return item->GetChild();
-    for (; item && item != tree->GetRootItem(); item = item->GetParent())
-        if (item->GetSibling())
-            return item->GetSibling();
-    return nullptr;
-}
-
-CPropTreeItem* LastShownBelow(CPropTreeItem* item)
-{
-    while (item->IsExpanded() && item->GetChild()) {
-        CPropTreeItem* last = item->GetChild();
-        while (last->GetSibling())
-            last = last->GetSibling();
-        item = last;
-    }
-    return item;
-}
-
-CPropTreeItem* PrevShown(CPropTree* tree, CPropTreeItem* item)
-{
-    CPropTreeItem* parent = item->GetParent();
-    if (!parent)
-        return nullptr;
-    CPropTreeItem* prev = nullptr;
-    for (CPropTreeItem* c = parent->GetChild(); c && c != item; c = c->GetSibling())
-        prev = c;
-    if (prev)
-        return LastShownBelow(prev);
-    return parent == tree->GetRootItem() ? nullptr : parent;
 }
 
 std::vector<CPropTreeItem*> ShownRows(CPropTree* tree)
@@ -118,13 +80,6 @@ std::wstring ShownValue(CPropTree* tree, CPropTreeItem* item, HWND list)
         ::DeleteEnhMetaFile(picture);
     }
     return text;
-}
-
-// Rows that have an editor to open.
-bool IsEditable(CPropTreeItem* item)
-{
-    return !item->IsRootLevel() && !item->IsReadOnly() && !dynamic_cast<CPropTreeItemStatic*>(item) &&
-           typeid(*item) != typeid(CPropTreeItem);
 }
 
 // A snapshot of child ids (VT_I4), what AccessibleChildren walks.
