@@ -359,7 +359,7 @@ public:
         if (focus == list()) {
             CPropTreeItem* item = tree()->GetFocusedItem();
             out->vt = VT_I4;
-            out->lVal = item ? m_owner->IdOf(item) : CHILDID_SELF;
+            out->lVal = item ? m_owner->MemberIdOf(item) : CHILDID_SELF;
             return S_OK;
         }
         if (focus && ::IsChild(list(), focus)) {
@@ -671,7 +671,7 @@ bool CPropTreeAccessibility::OnListMessage(HWND hList, UINT message, WPARAM wPar
     case WM_SETFOCUS:
         // The system announces the list; the row that has the focus within it follows.
         if (CPropTreeItem* focus = m_pTree->GetFocusedItem())
-            ::NotifyWinEvent(EVENT_OBJECT_FOCUS, hList, OBJID_CLIENT, IdOf(focus));
+            Raise(EVENT_OBJECT_FOCUS, focus);
         return false;
     case WM_DESTROY:
         Disconnect();
@@ -684,9 +684,10 @@ bool CPropTreeAccessibility::OnListMessage(HWND hList, UINT message, WPARAM wPar
 void CPropTreeAccessibility::Raise(DWORD event, CPropTreeItem* pItem)
 {
     HWND list = GetList();
-    if (!list || !pItem || pItem == m_pTree->GetRootItem())
+    if (!list || !pItem)
         return;
-    ::NotifyWinEvent(event, list, OBJID_CLIENT, IdOf(pItem));
+    if (const long id = MemberIdOf(pItem))
+        ::NotifyWinEvent(event, list, OBJID_CLIENT, id);
 }
 
 void CPropTreeAccessibility::FocusMoved(CPropTreeItem* pItem)
@@ -730,6 +731,25 @@ long CPropTreeAccessibility::IdOf(CPropTreeItem* pItem)
     m_ids.emplace(pItem, id);
     m_items.emplace(id, pItem);
     return id;
+}
+
+long CPropTreeAccessibility::MemberIdOf(CPropTreeItem* pItem)
+{
+    if (!pItem || pItem == m_pTree->GetRootItem())
+        return 0;
+    auto found = m_ids.find(pItem);
+    if (found != m_ids.end())
+        return found->second;
+    CPropTreeItem* parent = pItem->GetParent();
+    if (!parent)
+        return 0;
+    bool linked = false;
+    for (CPropTreeItem* c = parent->GetChild(); c && !linked; c = c->GetSibling())
+        linked = c == pItem;
+    CPropTreeItem* top = parent;
+    while (top->GetParent())
+        top = top->GetParent();
+    return linked && top == m_pTree->GetRootItem() ? IdOf(pItem) : 0;
 }
 
 CPropTreeItem* CPropTreeAccessibility::ItemOf(long nId) const

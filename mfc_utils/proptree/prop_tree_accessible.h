@@ -36,8 +36,11 @@ public:
     // Raises the pending reorder event.
     void Flush();
 
-    // Ids: 1 and up, never reused within the tree's life. 0 is no row.
+    // Ids: 1 and up, never reused within the tree's life. 0 is no row. IdOf takes a row of
+    // the tree; MemberIdOf checks first, for items a caller handed in (a copy of a row says
+    // it belongs to the tree, but no id may outlive it).
     long IdOf(CPropTreeItem* pItem);
+    long MemberIdOf(CPropTreeItem* pItem);
     CPropTreeItem* ItemOf(long nId) const;
 
     CPropTree* GetTree() const { return m_pTree; }

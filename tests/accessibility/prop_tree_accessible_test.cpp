@@ -181,6 +181,12 @@ TEST(PropTreeAccessible, UserScriptRaisesItsEventsInOrder)
     SendMessageW(host.name->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
     auto* added = host.tree.InsertItem(new CPropTreeItemStatic, host.general);
     host.tree.DeleteItem(added);
+    {
+        // A copy names the tree as its owner but is no row of it: no event, no id.
+        CPropTreeItemStatic copy(*host.visible);
+        copy.Check(!copy.IsChecked());
+        log.events();  // delivered while the copy lives
+    }
     host.tree.SetFocusedItem(host.area);      // the list still has the focus
     SetFocus(host.parent.hwnd());
     host.tree.SetFocusedItem(host.fill);      // it has not: no focus event
