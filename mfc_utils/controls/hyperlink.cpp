@@ -1,5 +1,9 @@
 #include <mfc_utils/controls/hyperlink.h>
 
+#include <oleacc.h>
+
+#include "control_accessible.h"
+
 #include <shellapi.h>
 
 #include <string>
@@ -230,4 +234,26 @@ void CMyHyperLink::OnClicked()
     // The parent may have destroyed the link while it handled the click.
     if (::IsWindow(self))
         Invalidate(TRUE);
+}
+
+LRESULT CMyHyperLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT answer = 0;
+    const auto traits = [this] {
+        mfc_utils::detail::ControlAccessibleTraits t;
+        t.role = ROLE_SYSTEM_LINK;
+        t.name = [this] {
+            CString text = m_linkText;
+            if (text.IsEmpty())
+                GetWindowText(text);
+            return std::wstring(text.GetString());
+        };
+        t.state = [this] { return static_cast<long>(STATE_SYSTEM_LINKED | (m_visited ? STATE_SYSTEM_TRAVERSED : 0)); };
+        t.defaultAction = [] { return std::wstring(L"Jump"); };
+        t.doDefaultAction = [this] { OnClicked(); };
+        return t;
+    };
+    if (mfc_utils::detail::HandleControlAccessible(m_hWnd, message, wParam, lParam, &answer, traits))
+        return answer;
+    return CStatic::WindowProc(message, wParam, lParam);
 }

@@ -43,6 +43,8 @@ public:
 
 protected:
     void PreSubclassWindow() override;
+    // Answers accessibility clients as a link.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

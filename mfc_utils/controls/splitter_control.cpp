@@ -1,5 +1,9 @@
 #include <mfc_utils/controls/splitter_control.h>
 
+#include <oleacc.h>
+
+#include "control_accessible.h"
+
 #include <algorithm>
 #include <string>
 
@@ -515,4 +519,25 @@ void CSplitterControl::ChangePos(CWnd* pWnd, int dx, int dy)
         return;
     rect.OffsetRect(-dx, dy);
     pWnd->MoveWindow(&rect, TRUE);
+}
+
+LRESULT CSplitterControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT answer = 0;
+    const auto traits = [this] {
+        mfc_utils::detail::ControlAccessibleTraits t;
+        t.role = ROLE_SYSTEM_SEPARATOR;
+        t.name = [this] { return std::wstring(m_captionToShow.GetString()); };
+        // A vertical bar stands between panes side by side and moves left and right.
+        t.description = [this] { return std::wstring(IsVertical() ? L"vertical" : L"horizontal"); };
+        t.state = [this] {
+            if (!m_stateImages)
+                return 0L;
+            return static_cast<long>(m_closed ? STATE_SYSTEM_COLLAPSED : STATE_SYSTEM_EXPANDED);
+        };
+        return t;
+    };
+    if (mfc_utils::detail::HandleControlAccessible(m_hWnd, message, wParam, lParam, &answer, traits))
+        return answer;
+    return CStatic::WindowProc(message, wParam, lParam);
 }

@@ -82,6 +82,8 @@ protected:
     // Draws the two drag lines at m_dragLine on a device context of the whole screen.
     // Drawing the same lines twice erases them.
     virtual void DrawLine(CDC* pDC);
+    // Answers accessibility clients as a separator.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg void OnPaint();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

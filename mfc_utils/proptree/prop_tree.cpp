@@ -4,6 +4,8 @@
 
 #include <mfc_utils/frame/library_context.h>
 
+#include "prop_tree_accessible.h"
+
 namespace {
 
 constexpr UINT kListId = 100;
@@ -73,7 +75,8 @@ CPropTree::CPropTree()
       m_ptOrigin(100, 0), m_nNextCtrlID(1), m_bDisableInput(FALSE), m_pVisibleTail(nullptr),
       m_nVisibleMark(1), m_nDeleteDepth(0), m_bUpdatePending(false), m_pLastAppended(nullptr),
       m_bPaintClip(false), m_nPaintClipTop(0), m_nPaintClipBottom(0), m_nShownHeight(0),
-      m_bShownHeightKnown(false), m_bTrustShownHeight(false), m_nDestroyed(0)
+      m_bShownHeightKnown(false), m_bTrustShownHeight(false), m_nDestroyed(0),
+      m_pAccessibility(new CPropTreeAccessibility(this))
 {
     m_RootItem.SetPropOwner(this);
     m_RootItem.m_bInTree = true;
@@ -86,6 +89,7 @@ CPropTree::CPropTree()
 CPropTree::~CPropTree()
 {
     DeleteAllItems();
+    delete m_pAccessibility;
     if (--s_nInstanceCount == 0)
         FreeGlobalResources();
 }
@@ -281,6 +285,7 @@ CPropTreeItem* CPropTree::Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent,
     if (pItem->IsSelected())
         NoteSelected(pItem);
     NoteInsertedHeight(pItem);
+    m_pAccessibility->Inserted();
 
     SendNotify(PTREEN_INSERTED, pItem);
     if (bUpdate && GetSafeHwnd()) {
@@ -380,6 +385,7 @@ void CPropTree::Delete(CPropTreeItem* pItem)
         }
         pItem->m_bDeleting = true;
         m_pendingDelete.push_back(pItem);
+        m_pAccessibility->Removed(pItem);
     }
 
     if (--m_nDeleteDepth == 0)
@@ -465,6 +471,7 @@ void CPropTree::UpdatedItems()
         m_wndList.UpdateResize();
         m_wndList.Invalidate(TRUE);
     }
+    m_pAccessibility->Flush();
 }
 
 void CPropTree::RefreshItems(CPropTreeItem* pItem)
@@ -640,9 +647,12 @@ CPropTreeItem* CPropTree::GetFocusedItem() { return m_pFocusedItem; }
 
 void CPropTree::SetFocusedItem(CPropTreeItem* pItem)
 {
+    const bool moved = pItem != m_pFocusedItem;
     m_pFocusedItem = pItem;
     EnsureVisible(pItem);
     InvalidateControl();
+    if (moved && pItem)
+        m_pAccessibility->FocusMoved(pItem);
 }
 
 CPropTreeItem* CPropTree::FocusFirst()

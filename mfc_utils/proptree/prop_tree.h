@@ -40,6 +40,7 @@ constexpr long PTHT_VALUE = 53;
 constexpr long PTHT_CHECKBOX = 54;
 
 class CPropTree;
+class CPropTreeAccessibility;
 // EnumItems callback: return 0 to stop the walk.
 typedef int (*ENUMPROPITEMPROC)(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
 
@@ -209,4 +210,7 @@ private:
     unsigned m_nDestroyed;
     bool Contains(const CPropTreeItem* pItem) const;
     bool Outlived(const CPropTreeItem* pItem, unsigned nDestroyedBefore) const;
+
+    // Child ids, win events and the IAccessible of the list window.
+    CPropTreeAccessibility* m_pAccessibility;
 };

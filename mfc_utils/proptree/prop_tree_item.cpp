@@ -2,6 +2,8 @@
 
 #include <mfc_utils/proptree/prop_tree.h>
 
+#include "prop_tree_accessible.h"
+
 #include <optional>
 
 namespace {
@@ -126,11 +128,20 @@ void CPropTreeItem::Select(int bSelect)
 }
 void CPropTreeItem::Expand(int bExpand)
 {
+    const DWORD before = m_dwState;
     SetBit(m_dwState, PTIS_EXPANDED, bExpand);
     if (m_pPropOwner && m_bInTree)
         m_pPropOwner->ForgetShownHeight();
+    if (before != m_dwState && m_pPropOwner)
+        m_pPropOwner->m_pAccessibility->StateChanged(this);
 }
-void CPropTreeItem::Check(int bCheck) { SetBit(m_dwState, PTIS_CHECKED, bCheck); }
+void CPropTreeItem::Check(int bCheck)
+{
+    const DWORD before = m_dwState;
+    SetBit(m_dwState, PTIS_CHECKED, bCheck);
+    if (before != m_dwState && m_pPropOwner)
+        m_pPropOwner->m_pAccessibility->StateChanged(this);
+}
 void CPropTreeItem::ReadOnly(int bReadOnly) { SetBit(m_dwState, PTIS_READONLY, bReadOnly); }
 void CPropTreeItem::HasCheckBox(int bCheckBox) { SetBit(m_dwState, PTIS_CHECKBOX, bCheckBox); }
 int CPropTreeItem::IsSelected() const { return (m_dwState & PTIS_SELECTED) ? 1 : 0; }
@@ -209,7 +220,10 @@ void CPropTreeItem::CommitChanges()
         const unsigned destroyed = tree->m_nDestroyed;
         tree->SendNotify(PTREEN_COMMITTED, this);
         // An owner that deleted this row on the notification gets the whole tree refreshed.
-        tree->RefreshItems(tree->Outlived(this, destroyed) ? this : nullptr);
+        const bool alive = tree->Outlived(this, destroyed);
+        tree->RefreshItems(alive ? this : nullptr);
+        if (alive)
+            tree->m_pAccessibility->ValueChanged(this);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <mfc_utils/frame/library_context.h>
 #include <mfc_utils/proptree/prop_tree.h>
 
+#include "prop_tree_rows.h"
+
 namespace {
 
 const UINT k_idsTrue = 8100;
@@ -11,6 +13,8 @@ const UINT k_idsFalse = 8101;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPropTreeItemCombo, CComboBox)
+    ON_WM_GETDLGCODE()
+    ON_WM_KEYDOWN()
     ON_CONTROL_REFLECT(CBN_SELCHANGE, &CPropTreeItemCombo::OnSelchange)
     ON_CONTROL_REFLECT(CBN_KILLFOCUS, &CPropTreeItemCombo::OnKillfocus)
 END_MESSAGE_MAP()
@@ -132,4 +136,20 @@ void CPropTreeItemCombo::OnSelchange()
 void CPropTreeItemCombo::OnKillfocus()
 {
     CommitChanges();
+}
+
+UINT CPropTreeItemCombo::OnGetDlgCode()
+{
+    // Tab moves between the tree's editors, also in a dialog.
+    return static_cast<UINT>(Default()) | DLGC_WANTTAB;
+}
+
+void CPropTreeItemCombo::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_TAB && m_pPropOwner) {
+        ShowDropDown(FALSE);
+        mfc_utils::detail::TabFromEditor(m_pPropOwner, this, ::GetKeyState(VK_SHIFT) >= 0);
+        return;
+    }
+    CComboBox::OnKeyDown(nChar, nRepCnt, nFlags);
 }

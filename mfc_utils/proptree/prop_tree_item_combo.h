@@ -41,6 +41,8 @@ protected:
     long FindCBData(PTREE_VALUE lParam);
 
     afx_msg void OnSelchange();
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKillfocus();
     DECLARE_MESSAGE_MAP()
 

@@ -2,6 +2,8 @@
 
 #include <mfc_utils/proptree/prop_tree.h>
 
+#include "prop_tree_rows.h"
+
 #include <cwchar>
 #include <cwctype>
 
@@ -19,6 +21,7 @@ int leading_int(LPCWSTR text)
 BEGIN_MESSAGE_MAP(CPropTreeItemEdit, CEdit)
     ON_WM_GETDLGCODE()
     ON_WM_KEYDOWN()
+    ON_WM_CHAR()
     ON_CONTROL_REFLECT(EN_KILLFOCUS, &CPropTreeItemEdit::OnKillfocus)
 END_MESSAGE_MAP()
 
@@ -136,9 +139,21 @@ UINT CPropTreeItemEdit::OnGetDlgCode()
 
 void CPropTreeItemEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    if (nChar == VK_TAB && m_pPropOwner) {
+        mfc_utils::detail::TabFromEditor(m_pPropOwner, this, ::GetKeyState(VK_SHIFT) >= 0);
+        return;
+    }
     if (nChar == VK_RETURN)
         CommitChanges();
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CPropTreeItemEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    // The tab character of a Tab that moved to another row.
+    if (nChar == L'\t')
+        return;
+    CEdit::OnChar(nChar, nRepCnt, nFlags);
 }
 
 void CPropTreeItemEdit::OnKillfocus()

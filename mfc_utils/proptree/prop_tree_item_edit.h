@@ -41,6 +41,7 @@ protected:
 
     afx_msg UINT OnGetDlgCode();
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKillfocus();
     DECLARE_MESSAGE_MAP()
 

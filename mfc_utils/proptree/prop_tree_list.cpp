@@ -8,6 +8,8 @@
 #include <mfc_utils/proptree/prop_tree.h>
 #include <mfc_utils/res/resource.h>
 
+#include "prop_tree_accessible.h"
+
 namespace {
 
 constexpr long kLineStep = 21;
@@ -53,6 +55,9 @@ void CPropTreeList::SetPropOwner(CPropTree* pPropTree) { m_pPropOwner = pPropTre
 
 LRESULT CPropTreeList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT answer = 0;
+    if (m_pPropOwner && m_pPropOwner->m_pAccessibility->OnListMessage(m_hWnd, message, wParam, lParam, &answer))
+        return answer;
     if (message == WM_VSCROLL && LOWORD(wParam) == SB_THUMBTRACK && GetSafeHwnd()) {
         // The message carries the low 16 bits of the thumb position; the scroll bar knows
         // all of it, which matters for lists taller than 65 535 pixels.

@@ -7,6 +7,9 @@
 
 class CPropTree;
 class CPropTreeItem;
+namespace mfc_utils::detail {
+class PropTreeAccessibleObject;
+}
 
 // Created and owned by its CPropTree (GetCtrlParent); the value items' editors are its
 // children.
@@ -51,6 +54,8 @@ protected:
     BOOL m_bColumnDrag;
 
 private:
+    // Accessibility clients expand and focus rows by the user's own steps.
+    friend class mfc_utils::detail::PropTreeAccessibleObject;
     void ExpandStep(CPropTreeItem* pItem, BOOL bExpand);
     // Both return with pItem null, and Ask with a veto, when the owner deleted the row
     // while it was being told.

@@ -1,0 +1,759 @@
+#include "prop_tree_accessible.h"
+
+#include <oleacc.h>
+
+#include <string>
+#include <vector>
+
+#include <mfc_utils/proptree/prop_tree.h>
+
+#include "prop_tree_rows.h"
+
+using mfc_utils::detail::IsEditable;
+using mfc_utils::detail::IsShown;
+using mfc_utils::detail::LastShownBelow;
+using mfc_utils::detail::NextShown;
+using mfc_utils::detail::PrevShown;
+
+namespace {
+
+const wchar_t kExpand[] = L"Expand";
+const wchar_t kCollapse[] = L"Collapse";
+const wchar_t kEdit[] = L"Edit";
+
+HRESULT ReturnText(const std::wstring& text, BSTR* out)
+{
+    *out = nullptr;
+    if (text.empty())
+        return S_FALSE;
+    *out = ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+std::vector<CPropTreeItem*> ShownRows(CPropTree* tree)
+{
+    std::vector<CPropTreeItem*> rows;
+    for (CPropTreeItem* it = tree->GetRootItem()->GetChild(); it; it = NextShown(tree, it))
+        rows.push_back(it);
+    return rows;
+}
+
+int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM param)
+{
+    if (record->iType == EMR_EXTTEXTOUTW) {
+        const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
+        const auto* chars = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) +
+                                                              text->emrtext.offString);
+        auto* out = reinterpret_cast<std::wstring*>(param);
+        if (!out->empty() && text->emrtext.nChars)
+            out->push_back(L' ');
+        out->append(chars, text->emrtext.nChars);
+    }
+    return 1;
+}
+
+// The text a row shows as its value: the item draws its value into a metafile and the text
+// records are read back, so every item class (masked passwords included) says what it shows.
+std::wstring ShownValue(CPropTree* tree, CPropTreeItem* item, HWND list)
+{
+    if (item->IsRootLevel())
+        return {};
+    RECT client{};
+    ::GetClientRect(list, &client);
+    const RECT rc = {tree->GetColumn() + 5, 0, client.right > tree->GetColumn() + 5 ? client.right : tree->GetColumn() + 200,
+                     item->GetHeight() - 1};
+    HDC screen = ::GetDC(list);
+    HDC meta = ::CreateEnhMetaFileW(screen, nullptr, nullptr, nullptr);
+    ::ReleaseDC(list, screen);
+    if (!meta)
+        return {};
+    {
+        CDC dc;
+        dc.Attach(meta);
+        item->DrawAttribute(&dc, rc);
+        dc.Detach();
+    }
+    HENHMETAFILE picture = ::CloseEnhMetaFile(meta);
+    std::wstring text;
+    if (picture) {
+        ::EnumEnhMetaFile(nullptr, picture, &CollectText, &text, nullptr);
+        ::DeleteEnhMetaFile(picture);
+    }
+    return text;
+}
+
+// A snapshot of child ids (VT_I4), what AccessibleChildren walks.
+class ChildEnum final : public IEnumVARIANT {
+public:
+    explicit ChildEnum(std::vector<long> ids, size_t at = 0) : m_ids(std::move(ids)), m_at(at) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (!ppv)
+            return E_POINTER;
+        if (riid == IID_IUnknown || riid == IID_IEnumVARIANT) {
+            *ppv = static_cast<IEnumVARIANT*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&m_refs)); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const LONG left = ::InterlockedDecrement(&m_refs);
+        if (left == 0)
+            delete this;
+        return static_cast<ULONG>(left);
+    }
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* out, ULONG* fetched) override
+    {
+        if (!out)
+            return E_POINTER;
+        ULONG n = 0;
+        for (; n < count && m_at < m_ids.size(); ++n, ++m_at) {
+            ::VariantInit(&out[n]);
+            out[n].vt = VT_I4;
+            out[n].lVal = m_ids[m_at];
+        }
+        if (fetched)
+            *fetched = n;
+        return n == count ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override
+    {
+        m_at += count;
+        if (m_at > m_ids.size()) {
+            m_at = m_ids.size();
+            return S_FALSE;
+        }
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Reset() override
+    {
+        m_at = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = new ChildEnum(m_ids, m_at);
+        return S_OK;
+    }
+
+private:
+    ~ChildEnum() = default;
+    LONG m_refs = 1;
+    std::vector<long> m_ids;
+    size_t m_at;
+};
+
+} // namespace
+
+namespace mfc_utils::detail {
+
+// The list window's IAccessible. The tree holds one reference while its list window lives;
+// once it is gone every call answers RPC_E_DISCONNECTED.
+class PropTreeAccessibleObject final : public IAccessible {
+public:
+    PropTreeAccessibleObject(CPropTreeAccessibility* owner, IAccessible* proxy) : m_owner(owner), m_proxy(proxy) {}
+
+    void Disconnect()
+    {
+        m_owner = nullptr;
+        if (m_proxy) {
+            m_proxy->Release();
+            m_proxy = nullptr;
+        }
+    }
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (!ppv)
+            return E_POINTER;
+        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
+            *ppv = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        if (riid == IID_IEnumVARIANT && m_owner) {
+            std::vector<long> ids;
+            for (CPropTreeItem* row : ShownRows(tree()))
+                ids.push_back(m_owner->IdOf(row));
+            *ppv = static_cast<IEnumVARIANT*>(new ChildEnum(std::move(ids)));
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&m_refs)); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const LONG left = ::InterlockedDecrement(&m_refs);
+        if (left == 0) {
+            Disconnect();
+            delete this;
+        }
+        return static_cast<ULONG>(left);
+    }
+
+    // IDispatch: clients of this object use the vtable.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
+    {
+        if (!count)
+            return E_POINTER;
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override
+    {
+        if (info)
+            *info = nullptr;
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        return E_NOTIMPL;
+    }
+
+    // IAccessible
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        if (!m_owner)
+            return RPC_E_DISCONNECTED;
+        return m_proxy->get_accParent(out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = 0;
+        if (!m_owner)
+            return RPC_E_DISCONNECTED;
+        *out = static_cast<long>(ShownRows(tree()).size());
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        if (hr != S_OK)
+            return hr;
+        return item ? S_FALSE : E_INVALIDARG;  // rows are simple elements
+    }
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        if (hr != S_OK)
+            return hr;
+        if (!item)
+            return m_proxy->get_accName(child, out);
+        return ReturnText(item->GetLabelText(), out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        if (hr != S_OK)
+            return hr;
+        if (!item)
+            return m_proxy->get_accValue(child, out);
+        return ReturnText(ShownValue(tree(), item, list()), out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        if (hr != S_OK)
+            return hr;
+        if (!item)
+            return m_proxy->get_accDescription(child, out);
+        return ReturnText(item->GetInfoText(), out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        ::VariantInit(out);
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        if (hr != S_OK)
+            return hr;
+        out->vt = VT_I4;
+        out->lVal = item ? ROLE_SYSTEM_OUTLINEITEM : ROLE_SYSTEM_OUTLINE;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        ::VariantInit(out);
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        if (hr != S_OK)
+            return hr;
+        if (!item)
+            return m_proxy->get_accState(child, out);
+        out->vt = VT_I4;
+        out->lVal = RowState(item);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        return hr != S_OK ? hr : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override
+    {
+        if (file)
+            *file = nullptr;
+        if (topic)
+            *topic = 0;
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        return hr != S_OK ? hr : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        if (hr != S_OK)
+            return hr;
+        return item ? S_FALSE : m_proxy->get_accKeyboardShortcut(child, out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        ::VariantInit(out);
+        if (!m_owner)
+            return RPC_E_DISCONNECTED;
+        HWND focus = ::GetFocus();
+        if (focus == list()) {
+            CPropTreeItem* item = tree()->GetFocusedItem();
+            out->vt = VT_I4;
+            out->lVal = item ? m_owner->MemberIdOf(item) : CHILDID_SELF;
+            return S_OK;
+        }
+        if (focus && ::IsChild(list(), focus)) {
+            // An open editor is the focus: its own object answers.
+            IDispatch* editor = nullptr;
+            if (SUCCEEDED(::AccessibleObjectFromWindow(focus, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
+                                                       reinterpret_cast<void**>(&editor))) &&
+                editor) {
+                out->vt = VT_DISPATCH;
+                out->pdispVal = editor;
+                return S_OK;
+            }
+        }
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        ::VariantInit(out);
+        if (!m_owner)
+            return RPC_E_DISCONNECTED;
+        std::vector<long> ids;
+        for (CPropTreeItem* row : ShownRows(tree()))
+            if (row->IsSelected())
+                ids.push_back(m_owner->IdOf(row));
+        if (ids.empty())
+            return S_FALSE;
+        if (ids.size() == 1) {
+            out->vt = VT_I4;
+            out->lVal = ids.front();
+            return S_OK;
+        }
+        out->vt = VT_UNKNOWN;
+        out->punkVal = new ChildEnum(std::move(ids));
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        if (hr != S_OK)
+            return hr;
+        if (!item)
+            return m_proxy->get_accDefaultAction(child, out);
+        if (!Usable())
+            return S_FALSE;
+        if (item->GetChild())
+            return ReturnText(item->IsExpanded() ? kCollapse : kExpand, out);
+        return IsEditable(item) ? ReturnText(kEdit, out) : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override
+    {
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        if (hr != S_OK)
+            return hr;
+        if (!item)
+            return m_proxy->accSelect(flags, child);
+        if (flags & ~(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION))
+            return E_INVALIDARG;  // single selection
+        if (!Usable() || !IsShown(tree(), item))
+            return S_FALSE;
+        CPropTreeList* rows = listWnd();
+        if (flags & SELFLAG_TAKEFOCUS)
+            rows->SetFocus();
+        if (flags)
+            rows->FocusStep(item);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override
+    {
+        if (!left || !top || !width || !height)
+            return E_POINTER;
+        *left = *top = *width = *height = 0;
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        if (hr != S_OK)
+            return hr;
+        if (!item)
+            return m_proxy->accLocation(left, top, width, height, child);
+        RECT band;
+        if (!RowBand(item, &band))
+            return S_FALSE;
+        ::MapWindowPoints(list(), nullptr, reinterpret_cast<POINT*>(&band), 2);
+        *left = band.left;
+        *top = band.top;
+        *width = band.right - band.left;
+        *height = band.bottom - band.top;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        ::VariantInit(out);
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(start, &item);
+        if (hr != S_OK)
+            return hr;
+        CPropTreeItem* to = nullptr;
+        if (!item) {
+            if (direction == NAVDIR_FIRSTCHILD)
+                to = tree()->GetRootItem()->GetChild();
+            else if (direction == NAVDIR_LASTCHILD)
+                to = tree()->GetRootItem()->GetChild() ? LastShownBelow(LastRootRow()) : nullptr;
+            else
+                return m_proxy->accNavigate(direction, start, out);
+        } else if (IsShown(tree(), item)) {
+            if (direction == NAVDIR_NEXT || direction == NAVDIR_DOWN)
+                to = NextShown(tree(), item);
+            else if (direction == NAVDIR_PREVIOUS || direction == NAVDIR_UP)
+                to = PrevShown(tree(), item);
+        }
+        if (!to)
+            return S_FALSE;
+        out->vt = VT_I4;
+        out->lVal = m_owner->IdOf(to);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* out) override
+    {
+        if (!out)
+            return E_POINTER;
+        ::VariantInit(out);
+        if (!m_owner)
+            return RPC_E_DISCONNECTED;
+        POINT pt = {x, y};
+        ::ScreenToClient(list(), &pt);
+        RECT client;
+        ::GetClientRect(list(), &client);
+        if (!::PtInRect(&client, pt)) {
+            RECT frame;
+            ::GetWindowRect(list(), &frame);
+            if (!::PtInRect(&frame, POINT{x, y}))
+                return S_FALSE;
+            out->vt = VT_I4;  // the frame and the scroll bar
+            out->lVal = CHILDID_SELF;
+            return S_OK;
+        }
+        // Over an open editor the standard object hands out the editor's own.
+        HWND below = ::ChildWindowFromPointEx(list(), pt, CWP_SKIPINVISIBLE);
+        if (below && below != list())
+            return m_proxy->accHitTest(x, y, out);
+        Refresh();
+        CPropTreeItem* item = tree()->FindItem(pt);
+        out->vt = VT_I4;
+        out->lVal = item ? m_owner->IdOf(item) : CHILDID_SELF;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
+    {
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        if (hr != S_OK)
+            return hr;
+        if (!item)
+            return m_proxy->accDoDefaultAction(child);
+        if (!Usable() || !IsShown(tree(), item))
+            return DISP_E_MEMBERNOTFOUND;
+        CPropTreeList* rows = listWnd();
+        // The same steps as the user's click on the expand box or on the value.
+        if (item->GetChild()) {
+            if (!tree()->SendNotify(PTREEN_EXPANDING, item))
+                rows->ExpandStep(item, !item->IsExpanded());
+            return S_OK;
+        }
+        if (!IsEditable(item))
+            return DISP_E_MEMBERNOTFOUND;
+        rows->SetFocus();
+        rows->FocusStep(item);
+        Refresh();
+        if (!tree()->SendNotify(PTREEN_ACTIVATING, item))
+            item->Activate();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR) override
+    {
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        return hr != S_OK ? hr : E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR) override
+    {
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        return hr != S_OK ? hr : E_NOTIMPL;
+    }
+
+private:
+    ~PropTreeAccessibleObject() = default;
+
+    CPropTree* tree() const { return m_owner->GetTree(); }
+    HWND list() const { return m_owner->GetList(); }
+    CPropTreeList* listWnd() const { return static_cast<CPropTreeList*>(tree()->GetCtrlParent()); }
+    bool Usable() const { return tree()->IsWindowEnabled() && !tree()->IsDisableInput(); }
+
+    // S_OK with *item null for the list itself, S_OK with the row, or the error to return.
+    HRESULT Resolve(const VARIANT& child, CPropTreeItem** item) const
+    {
+        *item = nullptr;
+        if (!m_owner)
+            return RPC_E_DISCONNECTED;
+        if (child.vt != VT_I4)
+            return E_INVALIDARG;
+        if (child.lVal == CHILDID_SELF)
+            return S_OK;
+        *item = m_owner->ItemOf(child.lVal);
+        return *item ? S_OK : E_INVALIDARG;
+    }
+
+    CPropTreeItem* LastRootRow() const
+    {
+        CPropTreeItem* last = tree()->GetRootItem()->GetChild();
+        while (last && last->GetSibling())
+            last = last->GetSibling();
+        return last;
+    }
+
+    // Paints a pending update so that the rows' geometry is current.
+    void Refresh() const
+    {
+        if (::GetUpdateRect(list(), nullptr, FALSE))
+            ::UpdateWindow(list());
+    }
+
+    // The row's band in list client coordinates; false when the last paint did not place it.
+    bool RowBand(CPropTreeItem* item, RECT* band) const
+    {
+        Refresh();
+        if (!IsShown(tree(), item) || !tree()->IsItemVisible(item))
+            return false;
+        RECT client;
+        ::GetClientRect(list(), &client);
+        const long top = item->GetLocation().y - tree()->GetOrigin().y;
+        *band = {client.left, top, client.right, top + item->GetHeight()};
+        return true;
+    }
+
+    long RowState(CPropTreeItem* item) const
+    {
+        long state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
+        if (item == tree()->GetFocusedItem() && ::GetFocus() == list())
+            state |= STATE_SYSTEM_FOCUSED;
+        if (item->IsSelected())
+            state |= STATE_SYSTEM_SELECTED;
+        if (item->GetChild())
+            state |= item->IsExpanded() ? STATE_SYSTEM_EXPANDED : STATE_SYSTEM_COLLAPSED;
+        if (item->IsCheckBox() && item->IsChecked())
+            state |= STATE_SYSTEM_CHECKED;
+        if (item->IsReadOnly())
+            state |= STATE_SYSTEM_READONLY;
+        if (!tree()->IsWindowEnabled())
+            state |= STATE_SYSTEM_UNAVAILABLE;
+        RECT band;
+        RECT client;
+        RECT seen;
+        ::GetClientRect(list(), &client);
+        if (!IsShown(tree(), item))
+            state |= STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN;
+        else if (!RowBand(item, &band) || !::IntersectRect(&seen, &band, &client) || !::IsWindowVisible(list()))
+            state |= STATE_SYSTEM_OFFSCREEN;
+        return state;
+    }
+
+    LONG m_refs = 1;
+    CPropTreeAccessibility* m_owner;
+    IAccessible* m_proxy;
+};
+
+} // namespace mfc_utils::detail
+
+using mfc_utils::detail::PropTreeAccessibleObject;
+
+CPropTreeAccessibility::CPropTreeAccessibility(CPropTree* pTree) : m_pTree(pTree) {}
+
+CPropTreeAccessibility::~CPropTreeAccessibility() { Disconnect(); }
+
+HWND CPropTreeAccessibility::GetList() const { return m_pTree->GetCtrlParent()->GetSafeHwnd(); }
+
+void CPropTreeAccessibility::Disconnect()
+{
+    if (m_pObject) {
+        m_pObject->Disconnect();
+        m_pObject->Release();
+        m_pObject = nullptr;
+    }
+}
+
+bool CPropTreeAccessibility::OnListMessage(HWND hList, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    switch (message) {
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT)
+            return false;
+        if (!m_pObject) {
+            IAccessible* proxy = nullptr;
+            if (FAILED(::CreateStdAccessibleObject(hList, OBJID_CLIENT, IID_IAccessible,
+                                                   reinterpret_cast<void**>(&proxy))) ||
+                !proxy)
+                return false;
+            m_pObject = new PropTreeAccessibleObject(this, proxy);
+        }
+        *pResult = ::LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(m_pObject));
+        return true;
+    case WM_SETFOCUS:
+        // The system announces the list; the row that has the focus within it follows.
+        if (CPropTreeItem* focus = m_pTree->GetFocusedItem())
+            Raise(EVENT_OBJECT_FOCUS, focus);
+        return false;
+    case WM_DESTROY:
+        Disconnect();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CPropTreeAccessibility::Raise(DWORD event, CPropTreeItem* pItem)
+{
+    HWND list = GetList();
+    if (!list || !pItem)
+        return;
+    if (const long id = MemberIdOf(pItem))
+        ::NotifyWinEvent(event, list, OBJID_CLIENT, id);
+}
+
+void CPropTreeAccessibility::FocusMoved(CPropTreeItem* pItem)
+{
+    // Only the window with the keyboard focus speaks of focus.
+    if (GetList() && ::GetFocus() == GetList())
+        Raise(EVENT_OBJECT_FOCUS, pItem);
+}
+
+void CPropTreeAccessibility::StateChanged(CPropTreeItem* pItem) { Raise(EVENT_OBJECT_STATECHANGE, pItem); }
+
+void CPropTreeAccessibility::ValueChanged(CPropTreeItem* pItem) { Raise(EVENT_OBJECT_VALUECHANGE, pItem); }
+
+void CPropTreeAccessibility::Inserted() { m_bReorderPending = true; }
+
+void CPropTreeAccessibility::Removed(CPropTreeItem* pItem)
+{
+    auto found = m_ids.find(pItem);
+    if (found != m_ids.end()) {
+        m_items.erase(found->second);
+        m_ids.erase(found);
+    }
+    m_bReorderPending = true;
+}
+
+void CPropTreeAccessibility::Flush()
+{
+    if (!m_bReorderPending)
+        return;
+    m_bReorderPending = false;
+    if (HWND list = GetList())
+        ::NotifyWinEvent(EVENT_OBJECT_REORDER, list, OBJID_CLIENT, CHILDID_SELF);
+}
+
+long CPropTreeAccessibility::IdOf(CPropTreeItem* pItem)
+{
+    auto found = m_ids.find(pItem);
+    if (found != m_ids.end())
+        return found->second;
+    const long id = m_nNextId++;
+    m_ids.emplace(pItem, id);
+    m_items.emplace(id, pItem);
+    return id;
+}
+
+long CPropTreeAccessibility::MemberIdOf(CPropTreeItem* pItem)
+{
+    if (!pItem || pItem == m_pTree->GetRootItem())
+        return 0;
+    auto found = m_ids.find(pItem);
+    if (found != m_ids.end())
+        return found->second;
+    CPropTreeItem* parent = pItem->GetParent();
+    if (!parent)
+        return 0;
+    bool linked = false;
+    for (CPropTreeItem* c = parent->GetChild(); c && !linked; c = c->GetSibling())
+        linked = c == pItem;
+    CPropTreeItem* top = parent;
+    while (top->GetParent())
+        top = top->GetParent();
+    return linked && top == m_pTree->GetRootItem() ? IdOf(pItem) : 0;
+}
+
+CPropTreeItem* CPropTreeAccessibility::ItemOf(long nId) const
+{
+    auto found = m_items.find(nId);
+    return found != m_items.end() ? found->second : nullptr;
+}

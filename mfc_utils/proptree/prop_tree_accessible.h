@@ -1,0 +1,59 @@
+// CPropTreeAccessibility: what a property tree offers screen readers. It answers the list
+// window's WM_GETOBJECT with an IAccessible whose children are the shown rows, keeps a
+// child id per row for the row's life and raises the win events of the tree's changes.
+#pragma once
+
+#include <windows.h>
+
+#include <unordered_map>
+
+class CPropTree;
+class CPropTreeItem;
+
+namespace mfc_utils::detail {
+class PropTreeAccessibleObject;
+}
+
+class CPropTreeAccessibility {
+public:
+    explicit CPropTreeAccessibility(CPropTree* pTree);
+    ~CPropTreeAccessibility();
+    CPropTreeAccessibility(const CPropTreeAccessibility&) = delete;
+    CPropTreeAccessibility& operator=(const CPropTreeAccessibility&) = delete;
+
+    // The list window's WM_GETOBJECT, WM_SETFOCUS and WM_DESTROY; true when the message is
+    // answered with *pResult.
+    bool OnListMessage(HWND hList, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+    // Events
+    void FocusMoved(CPropTreeItem* pItem);
+    void StateChanged(CPropTreeItem* pItem);
+    void ValueChanged(CPropTreeItem* pItem);
+    // A row was inserted; the reorder event follows with the next refresh.
+    void Inserted();
+    // A row left the tree: its id is retired, the reorder event follows with the next refresh.
+    void Removed(CPropTreeItem* pItem);
+    // Raises the pending reorder event.
+    void Flush();
+
+    // Ids: 1 and up, never reused within the tree's life. 0 is no row. IdOf takes a row of
+    // the tree; MemberIdOf checks first, for items a caller handed in (a copy of a row says
+    // it belongs to the tree, but no id may outlive it).
+    long IdOf(CPropTreeItem* pItem);
+    long MemberIdOf(CPropTreeItem* pItem);
+    CPropTreeItem* ItemOf(long nId) const;
+
+    CPropTree* GetTree() const { return m_pTree; }
+    HWND GetList() const;
+
+private:
+    void Raise(DWORD event, CPropTreeItem* pItem);
+    void Disconnect();
+
+    CPropTree* m_pTree;
+    mfc_utils::detail::PropTreeAccessibleObject* m_pObject = nullptr;
+    std::unordered_map<CPropTreeItem*, long> m_ids;
+    std::unordered_map<long, CPropTreeItem*> m_items;
+    long m_nNextId = 1;
+    bool m_bReorderPending = false;
+};

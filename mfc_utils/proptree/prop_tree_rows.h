@@ -1,0 +1,24 @@
+// Walks over the rows a property tree shows, in display order, and the Tab step between
+// the value editors. Internal to the library.
+#pragma once
+
+class CPropTree;
+class CPropTreeItem;
+
+namespace mfc_utils::detail {
+
+// Shown: every ancestor below the root is expanded (the root's children always are shown).
+bool IsShown(CPropTree* tree, CPropTreeItem* item);
+// The shown row after or before a shown row, or null.
+CPropTreeItem* NextShown(CPropTree* tree, CPropTreeItem* item);
+CPropTreeItem* PrevShown(CPropTree* tree, CPropTreeItem* item);
+// The last shown row of an item's subtree (the item itself when it is collapsed).
+CPropTreeItem* LastShownBelow(CPropTreeItem* item);
+// Rows with an editor to open: below a heading, not read-only, not a fixed text.
+bool IsEditable(CPropTreeItem* item);
+
+// Tab (forward) or Shift+Tab in the open editor of a row: commits it and opens the editor of
+// the next or previous editable shown row, or hands the focus back to the list.
+void TabFromEditor(CPropTree* tree, CPropTreeItem* from, bool forward);
+
+} // namespace mfc_utils::detail

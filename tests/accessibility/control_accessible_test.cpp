@@ -1,0 +1,118 @@
+// The hyperlink and the splitter to an accessibility client: role, name, description,
+// state and default action, and a held object once the window is gone.
+#include <gtest/gtest.h>
+
+#include <mfc_utils/controls/hyperlink.h>
+#include <mfc_utils/controls/splitter_control.h>
+
+#include <string>
+
+#include "a11y_host.h"
+#include "message_recorder.h"
+
+using namespace a11y_test;
+using test_support::MessageRecorder;
+
+namespace {
+
+constexpr UINT kId = 300;
+
+IAccessible* object_of(HWND hwnd)
+{
+    IAccessible* acc = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&acc))))
+        return nullptr;
+    return acc;
+}
+
+} // namespace
+
+TEST(ControlAccessible, LinkIsALinkThatFollowsItself)
+{
+    MessageRecorder parent{{WM_HYPERLINK_CLICKED}, 300, 100};
+    CWnd* host = CWnd::FromHandle(parent.hwnd());
+    CMyHyperLink link;
+    ASSERT_TRUE(link.Create(L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(20, 20, 220, 40), host, kId));
+    link.SetLinkText(L"Project site");
+    link.SetFireChild(TRUE);
+    Ref<IAccessible> acc(object_of(link.GetSafeHwnd()));
+    ASSERT_TRUE(acc.get());
+
+    EXPECT_EQ(ROLE_SYSTEM_LINK, role_of(acc.get(), CHILDID_SELF));
+    EXPECT_EQ(L"Project site", name_of(acc.get(), CHILDID_SELF));
+    EXPECT_EQ(L"Jump", default_action_of(acc.get(), CHILDID_SELF));
+    EXPECT_EQ(STATE_SYSTEM_LINKED, state_of(acc.get(), CHILDID_SELF) & (STATE_SYSTEM_LINKED | STATE_SYSTEM_TRAVERSED));
+
+    EXPECT_EQ(S_OK, acc->accDoDefaultAction(self()));
+    EXPECT_TRUE(test_support::same_sequence({{WM_HYPERLINK_CLICKED, static_cast<int>(kId), 0, 0}}, parent.messages()));
+    EXPECT_TRUE(state_of(acc.get(), CHILDID_SELF) & STATE_SYSTEM_TRAVERSED);
+
+    // The location is the standard object's: the window's own rectangle.
+    long left = 0, top = 0, width = 0, height = 0;
+    ASSERT_EQ(S_OK, acc->accLocation(&left, &top, &width, &height, self()));
+    RECT window;
+    GetWindowRect(link.GetSafeHwnd(), &window);
+    EXPECT_EQ(window.left, left);
+    EXPECT_EQ(window.top, top);
+    EXPECT_EQ(200, width);
+
+    link.DestroyWindow();
+    parent.clear();
+    EXPECT_EQ(RPC_E_DISCONNECTED, acc->accDoDefaultAction(self()));
+    BSTR s = nullptr;
+    EXPECT_EQ(RPC_E_DISCONNECTED, acc->get_accName(self(), &s));
+    EXPECT_TRUE(parent.messages().empty());
+    EXPECT_EQ(0u, acc.reset());
+}
+
+TEST(ControlAccessible, SplitterIsASeparatorNamedByItsCaption)
+{
+    MessageRecorder parent{{}, 600, 400};
+    CWnd* host = CWnd::FromHandle(parent.hwnd());
+    const struct {
+        const char* what;
+        CRect rect;
+        const wchar_t* caption;
+        long number;
+        const wchar_t* name;
+        const wchar_t* description;
+    } cases[] = {
+        {"side by side", CRect(198, 20, 203, 380), L"Layers", 0, L"Layers", L"vertical"},
+        {"one above the other", CRect(20, 198, 580, 203), L"Results", 12, L"Results (12)", L"horizontal"},
+        {"without caption", CRect(20, 100, 580, 105), L"", 0, L"", L"horizontal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSplitterControl splitter;
+        splitter.Create(WS_CHILD | WS_VISIBLE, c.rect, host, kId);
+        splitter.SetCaption(c.caption);
+        splitter.SetSecondaryCaption(c.number);
+        Ref<IAccessible> acc(object_of(splitter.GetSafeHwnd()));
+        ASSERT_TRUE(acc.get());
+        EXPECT_EQ(ROLE_SYSTEM_SEPARATOR, role_of(acc.get(), CHILDID_SELF));
+        EXPECT_EQ(c.name, name_of(acc.get(), CHILDID_SELF));
+        EXPECT_EQ(c.description, description_of(acc.get(), CHILDID_SELF));
+        EXPECT_EQ(L"", default_action_of(acc.get(), CHILDID_SELF));
+        EXPECT_EQ(DISP_E_MEMBERNOTFOUND, acc->accDoDefaultAction(self()));
+        EXPECT_EQ(0, state_of(acc.get(), CHILDID_SELF) & (STATE_SYSTEM_EXPANDED | STATE_SYSTEM_COLLAPSED));
+        splitter.DestroyWindow();
+        EXPECT_EQ(0u, acc.reset());
+    }
+}
+
+TEST(ControlAccessible, ClosableSplitterSaysWhetherItIsOpen)
+{
+    MessageRecorder parent{{}, 600, 400};
+    CImageList images;
+    ASSERT_TRUE(images.Create(8, 8, ILC_COLOR32, 4, 0));
+    CSplitterControl splitter;
+    splitter.Create(WS_CHILD | WS_VISIBLE, CRect(20, 198, 580, 203), CWnd::FromHandle(parent.hwnd()), kId);
+    splitter.SetRange(50, 350);
+    splitter.SetStateImages(&images, true);
+    Ref<IAccessible> acc(object_of(splitter.GetSafeHwnd()));
+    EXPECT_TRUE(state_of(acc.get(), CHILDID_SELF) & STATE_SYSTEM_EXPANDED);
+    splitter.SetClosedState();
+    EXPECT_TRUE(state_of(acc.get(), CHILDID_SELF) & STATE_SYSTEM_COLLAPSED);
+    splitter.DestroyWindow();
+}
