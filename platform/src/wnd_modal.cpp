@@ -1,5 +1,6 @@
 // CWnd: modal loop, pre-translation walk, owner choice and centring.
 #include "message_loop.h"
+#include "temp_serial.h"
 
 int CWnd::RunModalLoop(DWORD dwFlags)
 {
@@ -8,6 +9,10 @@ int CWnd::RunModalLoop(DWORD dwFlags)
     m_nFlags |= WF_MODALLOOP | WF_CONTINUEMODAL;
     bool idle = true;
     MSG msg{};
+    // Wrappers older than the loop may be held by callers up the stack; those made by the
+    // messages it dispatched are not once it goes idle, and are freed then, so that a long
+    // modal session does not pile them up.
+    const afx_detail::TemporarySerial mark = afx_detail::TemporaryMark();
     // The window's destruction ends the loop as well (its object lets go of the handle).
     while (m_hWnd != nullptr && ContinueModal()) {
         if (idle && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
@@ -19,6 +24,7 @@ int CWnd::RunModalLoop(DWORD dwFlags)
             }
             if ((dwFlags & MLF_NOIDLEMSG) == 0 && hWndParent != nullptr)
                 ::SendMessageW(hWndParent, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(m_hWnd));
+            afx_detail::DeleteTempMapsSince(mark);
             continue;
         }
         if (!afx_detail::PumpMessage(msg)) {
