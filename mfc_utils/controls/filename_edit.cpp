@@ -54,6 +54,18 @@ CString CompactToEditWidth(HWND edit, const CString& path)
     return CString(buffer.data());
 }
 
+// Whether `tip` has the tool that covers the whole of `edit`.
+bool HasToolFor(HWND tip, HWND edit)
+{
+    TTTOOLINFOW info{};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    const HWND parent = ::GetParent(edit);
+    info.hwnd = parent != nullptr ? parent : edit;
+    info.uFlags = TTF_IDISHWND;
+    info.uId = reinterpret_cast<UINT_PTR>(edit);
+    return ::SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info)) != 0;
+}
+
 // Detaches a temporary object from its window on every way out, so that its
 // destructor never destroys a window it does not own.
 class TemporaryAttachment {
@@ -119,6 +131,12 @@ void CFilenameEdit::PreSubclassWindow()
     CEdit::PreSubclassWindow();
 }
 
+BOOL CFilenameEdit::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= ES_READONLY;
+    return CEdit::PreCreateWindow(cs);
+}
+
 CString CFilenameEdit::GetDisplayName()
 {
     return CompactToEditWidth(m_hWnd, m_filename);
@@ -127,9 +145,13 @@ CString CFilenameEdit::GetDisplayName()
 bool CFilenameEdit::CreateTooltipControl()
 {
     // The tip is owned by the edit's top-level window and dies with it; an object that is
-    // attached again (a dialog shown a second time) needs a new one.
-    if (m_pToolTip != nullptr && m_pToolTip->m_hWnd != nullptr)
-        return true;
+    // attached again (a dialog shown a second time, or an edit made again in the same
+    // dialog, whose old tip lives on with a tool for the dead window) needs a new one.
+    if (m_pToolTip != nullptr && m_pToolTip->m_hWnd != nullptr) {
+        if (HasToolFor(m_pToolTip->m_hWnd, m_hWnd))
+            return true;
+        m_pToolTip.reset();
+    }
     auto toolTip = std::make_unique<CToolTipCtrl>();
     if (!toolTip->Create(this, TTS_ALWAYSTIP) || !toolTip->AddTool(this, L""))
         return false;

@@ -27,6 +27,9 @@ public:
 protected:
     // Makes the control read-only.
     void PreSubclassWindow() override;
+    // A window the object makes itself is read-only from the start: the edit cannot take
+    // EM_SETREADONLY while it is being created.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     DECLARE_MESSAGE_MAP()
 

@@ -32,6 +32,7 @@ HMODULE MapHelpProgramResources()
 BEGIN_MESSAGE_MAP(CMyHyperLink, CStatic)
     ON_WM_CREATE()
     ON_WM_MOUSEMOVE()
+    ON_WM_CAPTURECHANGED()
     ON_WM_SETCURSOR()
     ON_CONTROL_REFLECT(STN_CLICKED, &CMyHyperLink::OnClicked)
     ON_WM_CTLCOLOR_REFLECT()
@@ -129,7 +130,11 @@ void CMyHyperLink::PreSubclassWindow()
     CStatic::PreSubclassWindow();
     SetCursor(m_hHandCursor);
 
-    if (m_toolTip.m_hWnd == nullptr && m_toolTip.Create(this, TTS_ALWAYSTIP)) {
+    // Attached once more: a tip left from before holds the tool of the window it was made
+    // for, which may not be this one.
+    if (m_toolTip.m_hWnd != nullptr)
+        m_toolTip.DestroyWindow();
+    if (m_toolTip.Create(this, TTS_ALWAYSTIP)) {
         CRect client;
         GetClientRect(&client);
         m_toolTip.AddTool(this, L"", &client, kToolId);
@@ -191,6 +196,17 @@ void CMyHyperLink::OnMouseMove(UINT nFlags, CPoint point)
         // Captured, so that the control learns when the mouse leaves it.
         SetCapture();
     }
+}
+
+void CMyHyperLink::OnCaptureChanged(CWnd* pWnd)
+{
+    // Another window took the mouse (a dialog opened by the click, say): the control no
+    // longer learns when the mouse leaves, so the hover ends now.
+    if (m_hover && (pWnd == nullptr || pWnd->GetSafeHwnd() != m_hWnd)) {
+        m_hover = false;
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+    CStatic::OnCaptureChanged(pWnd);
 }
 
 BOOL CMyHyperLink::OnSetCursor(CWnd*, UINT, UINT)

@@ -46,6 +46,7 @@ BEGIN_MESSAGE_MAP(CSplitterControl, CStatic)
     ON_WM_SETCURSOR()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 CSplitterControl::CSplitterControl() = default;
@@ -222,7 +223,9 @@ void CSplitterControl::SetClosedState()
     m_closed = true;
     const int end = m_closeToMax ? m_rangeMax : m_rangeMin;
     MoveWindowTo(IsVertical() ? CPoint(end, 0) : CPoint(0, end));
-    Invalidate();
+    // The owner may have destroyed the bar on SPN_SIZED; a null window would mean all.
+    if (m_hWnd != nullptr)
+        Invalidate();
 }
 
 void CSplitterControl::SetOpenedState()
@@ -450,6 +453,23 @@ void CSplitterControl::OnLButtonUp(UINT nFlags, CPoint point)
         ::ReleaseCapture();
     }
     CStatic::OnLButtonUp(nFlags, point);
+}
+
+void CSplitterControl::OnCaptureChanged(CWnd* pWnd)
+{
+    // The mouse went elsewhere before the button came up (another window took it, a
+    // dialog opened): the drag or the press is abandoned, nothing moves or toggles.
+    if (pWnd == nullptr || pWnd->GetSafeHwnd() != m_hWnd) {
+        if (m_dragging != 0) {
+            DrawLineOnScreen();
+            m_dragging = 0;
+        }
+        if (m_stateImagePressed) {
+            m_stateImagePressed = false;
+            Invalidate();
+        }
+    }
+    CStatic::OnCaptureChanged(pWnd);
 }
 
 BOOL CSplitterControl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)

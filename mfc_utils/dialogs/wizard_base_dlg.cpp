@@ -46,15 +46,9 @@ std::wstring CWizardBaseDlg::summary() { return std::wstring(); }
 
 bool CWizardBaseDlg::on_finish() { return true; }
 
-void CWizardBaseDlg::enable_back(bool enable)
+void CWizardBaseDlg::enable_button(unsigned int id, bool enable)
 {
-    if (CWnd* button = GetDlgItem(static_cast<int>(m_backId)))
-        button->EnableWindow(enable ? TRUE : FALSE);
-}
-
-void CWizardBaseDlg::enable_next(bool enable)
-{
-    CWnd* button = GetDlgItem(static_cast<int>(m_nextId));
+    CWnd* button = GetDlgItem(static_cast<int>(id));
     if (button == nullptr)
         return;
     // A disabled window cannot keep the focus: hand it on instead of losing it.
@@ -62,6 +56,10 @@ void CWizardBaseDlg::enable_next(bool enable)
         SendMessage(WM_NEXTDLGCTL, 0, FALSE);
     button->EnableWindow(enable ? TRUE : FALSE);
 }
+
+void CWizardBaseDlg::enable_back(bool enable) { enable_button(m_backId, enable); }
+
+void CWizardBaseDlg::enable_next(bool enable) { enable_button(m_nextId, enable); }
 
 void CWizardBaseDlg::activate_page(const page_ptr& page)
 {

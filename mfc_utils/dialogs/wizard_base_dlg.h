@@ -54,6 +54,7 @@ private:
 
     void enable_back(bool enable);
     void enable_next(bool enable);
+    void enable_button(unsigned int id, bool enable);
     void activate_page(const page_ptr& page);
     void deactivate_page(const page_ptr& page);
     void do_back();

@@ -23,7 +23,10 @@ void CWizardBasePage::OnCancel()
     CWnd* container = GetParentOwner();
     if (container != nullptr && container->m_hWnd != m_hWnd)
         container->PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
-    CDialog::OnCancel();
+    // Inside a wizard the page is left as it is: the wizard's window takes it along, and a
+    // wizard that refuses to cancel must not be left without its page.
+    if (wizard() == nullptr)
+        CDialog::OnCancel();
 }
 
 void CWizardBasePage::on_activate() {}

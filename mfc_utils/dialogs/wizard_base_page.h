@@ -19,9 +19,6 @@ class MFC_UTILS_API CWizardBasePage : public CDialog {
 public:
     ~CWizardBasePage() override;
 
-    // The resource id of the page's template.
-    virtual unsigned int template_id() = 0;
-
 protected:
     CWizardBasePage();
 
@@ -33,7 +30,8 @@ protected:
 
     // Makes the page a control of the wizard (WS_CHILD, DS_CONTROL).
     BOOL OnInitDialog() override;
-    // A Cancel button on the page cancels the whole wizard.
+    // A Cancel button on the page cancels the whole wizard; the page stays shown until
+    // the wizard goes.
     void OnCancel() override;
 
 private:
@@ -48,6 +46,12 @@ private:
     // The help topic of this page; 0 by default.
     virtual unsigned int help_topic_id() const;
 
+public:
+    // The resource id of the page's template. Declared after the hooks: it takes the
+    // v-table slot that follows theirs.
+    virtual unsigned int template_id() = 0;
+
+private:
     // The wizard whose window contains the page, or null.
     CWizardBaseDlg* wizard() const;
 };

@@ -121,6 +121,7 @@ struct TextCase {
     const char* name;
     DWORD style;
     bool verticallyCentred;
+    bool created = false;   // made by the object itself, else a dialog item subclassed
 };
 
 void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
@@ -133,7 +134,13 @@ TEST_P(BitmapPictureText, TextIsCentredOnOneLineOverTheBitmap)
 {
     const TextCase& c = GetParam();
     OwnBitmapPicture picture;
-    HWND hwnd = add_picture(picture, L"Map", c.style, 120, 60);
+    HWND hwnd = nullptr;
+    if (c.created) {
+        ASSERT_TRUE(picture.Create(L"Map", WS_CHILD | WS_VISIBLE | c.style, CRect(10, 10, 130, 70), &parent, kPictureId));
+        hwnd = picture.m_hWnd;
+    } else {
+        hwnd = add_picture(picture, L"Map", c.style, 120, 60);
+    }
     EXPECT_EQ(static_cast<DWORD>(SS_OWNERDRAW), GetWindowLongW(hwnd, GWL_STYLE) & SS_TYPEMASK);
     ASSERT_NE(0, picture.SetBitmap(IDB_TEST_WHITE));
     const Pixels pixels = painted(hwnd);
@@ -160,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, BitmapPictureText,
                          ::testing::Values(TextCase{"Left", SS_LEFT, false},
                                            TextCase{"Right", SS_RIGHT, false},
                                            TextCase{"Simple", SS_SIMPLE, false},
-                                           TextCase{"CentreImage", SS_LEFT | SS_CENTERIMAGE, true}),
+                                           TextCase{"CentreImage", SS_LEFT | SS_CENTERIMAGE, true},
+                                           TextCase{"Created", SS_RIGHT, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BitmapPictureTest, EmptyTextDrawsNothingOverTheBitmap)

@@ -128,16 +128,40 @@ INSTANTIATE_TEST_SUITE_P(Paths, FilenameEditPaths,
                                            PathCase{"Empty", L"", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FilenameEditTest, TypingIsImpossible)
+namespace {
+
+struct WindowCase {
+    const char* name;
+    bool created;   // made by the object itself, else a dialog item subclassed
+};
+
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+
+class FilenameEditWindows : public FilenameEditTest, public ::testing::WithParamInterface<WindowCase> {};
+
+} // namespace
+
+TEST_P(FilenameEditWindows, TypingIsImpossible)
 {
     CFilenameEdit edit;
-    HWND hwnd = add_filename_edit(edit);
+    HWND hwnd = nullptr;
+    if (GetParam().created) {
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 10, 210, 32), &parent,
+                                kEditId));
+        hwnd = edit.m_hWnd;
+    } else {
+        hwnd = add_filename_edit(edit);
+    }
     EXPECT_NE(0, GetWindowLongW(hwnd, GWL_STYLE) & ES_READONLY);
     edit.SetFilename(L"C:\\a.txt");
     SendMessageW(hwnd, EM_SETSEL, 0, -1);
     SendMessageW(hwnd, WM_CHAR, L'x', 1);
     EXPECT_EQ(L"C:\\a.txt", window_text(hwnd));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, FilenameEditWindows,
+                         ::testing::Values(WindowCase{"Subclassed", false}, WindowCase{"Created", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilenameEditTest, OneToolTipForTheWholeEditWhateverTheNumberOfCalls)
 {
@@ -264,24 +288,53 @@ TEST_F(FilenameEditTest, WithoutWindowThePathIsOnlyKept)
     EXPECT_EQ(L"C:\\after.txt", std::wstring(edit.GetFilename()));
 }
 
-TEST_F(FilenameEditTest, ObjectAttachedAgainAfterItsDialogClosedGetsANewTip)
+namespace {
+
+struct AgainCase {
+    const char* name;
+    bool dialogClosed;   // else only the edit window was destroyed, its dialog stays
+};
+
+void PrintTo(const AgainCase& c, std::ostream* out) { *out << c.name; }
+
+class FilenameEditAgain : public FilenameEditTest, public ::testing::WithParamInterface<AgainCase> {};
+
+} // namespace
+
+TEST_P(FilenameEditAgain, ObjectAttachedAgainGetsATipForItsNewWindow)
 {
-    // A dialog object shown twice: its member control is attached to a new window, and
-    // the tip of the first window died with the first dialog.
+    // A member control attached to a new window: a dialog object shown twice, or an edit
+    // made again in the same dialog.
     CFilenameEdit edit;
     add_filename_edit(edit);
-    edit.SetFilename(L"C:\\first.txt");
-    parent.DestroyWindow();
+    HWND firstTip = nullptr;
+    {
+        test_support::CreationLog log;
+        edit.SetFilename(L"C:\\first.txt");
+        ASSERT_EQ(1u, tool_tips(log).size());
+        firstTip = tool_tips(log)[0];
+    }
+    if (GetParam().dialogClosed) {
+        parent.DestroyWindow();
+        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE, 20, 20, 400, 200, nullptr,
+                                    nullptr));
+    } else {
+        edit.DestroyWindow();
+    }
     ASSERT_EQ(nullptr, edit.m_hWnd);
 
-    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE, 20, 20, 400, 200, nullptr, nullptr));
     test_support::CreationLog log;
     HWND hwnd = add_filename_edit(edit);
     edit.SetFilename(L"C:\\second.txt");
     const auto tips = tool_tips(log);
     ASSERT_EQ(1u, tips.size());
     EXPECT_EQ(L"C:\\second.txt", tip_text(tips[0], hwnd));
+    EXPECT_FALSE(IsWindow(firstTip)) << "the tip of the first window is gone";
 }
+
+INSTANTIATE_TEST_SUITE_P(Again, FilenameEditAgain,
+                         ::testing::Values(AgainCase{"DialogClosed", true}, AgainCase{"EditDestroyed", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilenameEditTest, ExchangeMovesTheFullPathBothWays)
 {

@@ -10,6 +10,7 @@
 #include "client_pixels.h"
 #include "import_patch.h"
 #include "message_recorder.h"
+#include "modal_driver.h"
 
 using test_support::MessageRecorder;
 using test_support::RecordedMessage;
@@ -218,6 +219,44 @@ TEST_F(Hyperlink, HoverCapturesTheMouseUntilItLeaves)
     EXPECT_GT(ClientPixels(link.m_hWnd).count(kLink), 20);
 }
 
+// Ways the link loses the mouse while the pointer rests on it.
+struct HoverLoss {
+    const char* name;
+    void (*lose)(HWND other);
+};
+
+TEST_F(Hyperlink, LostCaptureEndsTheHover)
+{
+    Attach();
+    const HWND other = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 250, 60, 20, 20, parent.hwnd(),
+                                         nullptr, nullptr, nullptr);
+    const HoverLoss losses[] = {
+        {"another window takes the mouse", [](HWND o) { ::SetCapture(o); }},
+        {"the capture is released", [](HWND) { ::ReleaseCapture(); }},
+        {"a modal box opens", [](HWND o) {
+             test_support::ModalDriver driver({[](HWND box) { ::EndDialog(box, IDOK); }});
+             driver.run([o] { return ::MessageBoxW(::GetParent(o), L"Busy", L"Link", MB_OK); });
+         }},
+    };
+    for (const HoverLoss& loss : losses) {
+        MoveTo(5, 5);
+        ASSERT_EQ(link.m_hWnd, ::GetCapture());
+        ::UpdateWindow(link.m_hWnd);
+        loss.lose(other);
+        EXPECT_EQ(kLink, TextColour()) << loss.name;
+        // Repainted at once, not at the next paint.
+        EXPECT_FALSE(::GetUpdateRect(link.m_hWnd, nullptr, FALSE)) << loss.name;
+        EXPECT_GT(ClientPixels(link.m_hWnd).count(kLink), 20) << loss.name;
+        // The next move over it starts a new hover.
+        MoveTo(5, 5);
+        EXPECT_EQ(kHover, TextColour()) << loss.name;
+        EXPECT_EQ(link.m_hWnd, ::GetCapture()) << loss.name;
+        MoveTo(250, 5);
+        EXPECT_EQ(nullptr, ::GetCapture());
+    }
+    ::DestroyWindow(other);
+}
+
 TEST_F(Hyperlink, NewColoursWaitForTheNextPaint)
 {
     Attach();
@@ -332,6 +371,32 @@ TEST_F(Hyperlink, ToolTipTextOnlyWhileActive)
     const CString start = link.TipText();  // read back through a buffer of 1024
     EXPECT_GT(start.GetLength(), 0);
     EXPECT_EQ(huge.substr(0, static_cast<size_t>(start.GetLength())), start.GetString());
+}
+
+// The same object made into a link again, on another static of the same parent: the tip
+// follows it there with an empty text.
+TEST_F(Hyperlink, AttachedToAnotherStaticTheTipFollows)
+{
+    Attach();
+    link.ActiveToolTip(TRUE);
+    link.SetTootTipText(L"first");
+    const HWND first = link.UnsubclassWindow();
+    const HWND second = ::CreateWindowExW(0, L"STATIC", L"Second", WS_CHILD | WS_VISIBLE, 20, 60, 120, 16,
+                                          parent.hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(kId + 2)),
+                                          nullptr, nullptr);
+    ASSERT_TRUE(link.SubclassDlgItem(kId + 2, &host));
+    ASSERT_NE(nullptr, link.Tip().m_hWnd);
+    EXPECT_EQ(1, link.Tip().GetToolCount());
+    TTTOOLINFOW info{};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.hwnd = second;
+    info.uId = 1001;
+    ASSERT_TRUE(link.Tip().SendMessage(TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info)));
+    EXPECT_EQ(CRect(0, 0, 120, 16), CRect(info.rect));
+    EXPECT_STREQ(L"", link.TipText().GetString());
+    link.SetTootTipText(L"second");
+    EXPECT_STREQ(L"second", link.TipText().GetString());
+    ::DestroyWindow(first);
 }
 
 TEST_F(Hyperlink, ToolTipColoursReachTheTipWindow)

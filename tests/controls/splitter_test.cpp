@@ -10,6 +10,7 @@
 #include "client_pixels.h"
 #include "import_patch.h"
 #include "message_recorder.h"
+#include "modal_driver.h"
 
 using test_support::MessageRecorder;
 using test_support::RecordedMessage;
@@ -172,29 +173,42 @@ TEST_F(Splitter, WithoutARangeADragLeavesTheBarAndStillReports)
 }
 
 struct DragCase {
+    bool vertical;
     int rangeMin;
     int rangeMax;
-    int dragTo;
+    int dragTo;  // x of a vertical bar, y of a horizontal one
     int expectedCentre;
 };
 
 TEST_F(Splitter, DragIsClampedToTheRange)
 {
     const DragCase cases[] = {
-        {100, 300, 250, 250},
-        {100, 300, 350, 300},
-        {100, 300, 20, 100},
-        {300, 100, 250, 100},  // min above max: max wins
-        {300, 100, 20, 100},
+        {true, 100, 300, 250, 250},
+        {true, 100, 300, 350, 300},
+        {true, 100, 300, 20, 100},
+        {true, 300, 100, 250, 100},  // min above max: max wins
+        {true, 300, 100, 20, 100},
+        {false, 100, 300, 250, 250},
+        {false, 100, 300, 350, 300},
+        {false, 150, 300, 20, 150},
     };
     for (const DragCase& c : cases) {
         CSplitterControl splitter;
-        CreateVertical(splitter, 200);
+        if (c.vertical)
+            CreateVertical(splitter, 200);
+        else
+            splitter.Create(WS_CHILD | WS_VISIBLE, CRect(20, 198, 580, 203), Parent(), kId);
+        const CRect before = RectInParent(splitter.m_hWnd);
         splitter.SetRange(c.rangeMin, c.rangeMax);
         parent.clear();
-        Drag(splitter, CPoint(c.dragTo, 100));
-        EXPECT_EQ(c.expectedCentre, CentreX(splitter)) << c.rangeMin << ".." << c.rangeMax << " to " << c.dragTo;
-        EXPECT_TRUE(same_sequence({Clicked(), Sized(c.expectedCentre - 200)}, parent.messages()));
+        Drag(splitter, c.vertical ? CPoint(c.dragTo, 100) : CPoint(120, c.dragTo));
+        const CRect after = RectInParent(splitter.m_hWnd);
+        const CSize moved = after.TopLeft() - before.TopLeft();
+        const std::string name = std::string(c.vertical ? "vertical " : "horizontal ") + std::to_string(c.rangeMin) +
+                                 ".." + std::to_string(c.rangeMax) + " to " + std::to_string(c.dragTo);
+        EXPECT_EQ(c.vertical ? CSize(c.expectedCentre - 200, 0) : CSize(0, c.expectedCentre - 200), moved) << name;
+        EXPECT_EQ(before.Size(), after.Size()) << name;
+        EXPECT_TRUE(same_sequence({Clicked(), Sized(c.expectedCentre - 200)}, parent.messages())) << name;
     }
 }
 
@@ -240,6 +254,79 @@ TEST_F(Splitter, EveryDragLineGoesThroughDrawLineAndIsErased)
     const int c = origin.x + 200;
     const int end = origin.x + 300;
     EXPECT_EQ((std::vector<int>{c, c, c + 1, c + 1, end, end}), splitter.lines);
+}
+
+// Ways the splitter loses the mouse before the button comes up.
+struct CaptureLoss {
+    const char* name;
+    void (*lose)(HWND splitter, HWND other);
+    bool disables;  // the static then tells its parent STN_DISABLE
+};
+
+const CaptureLoss kCaptureLosses[] = {
+    {"another window takes the mouse", [](HWND, HWND other) { ::SetCapture(other); }, false},
+    {"the capture is released", [](HWND, HWND) { ::ReleaseCapture(); }, false},
+    {"the bar is disabled", [](HWND splitter, HWND) { ::EnableWindow(splitter, FALSE); }, true},
+    {"a modal box opens",
+     [](HWND splitter, HWND) {
+         test_support::ModalDriver driver({[](HWND box) { ::EndDialog(box, IDOK); }});
+         driver.run([splitter] { return ::MessageBoxW(::GetParent(splitter), L"Busy", L"Splitter", MB_OK); });
+     },
+     false},
+};
+
+std::vector<RecordedMessage> PressedThenLost(const CaptureLoss& loss)
+{
+    std::vector<RecordedMessage> expected{{WM_COMMAND, STN_CLICKED, kId, 0}};
+    if (loss.disables)
+        expected.push_back({WM_COMMAND, STN_DISABLE, kId, 0});
+    return expected;
+}
+
+TEST_F(Splitter, LostCaptureAbandonsTheDrag)
+{
+    CPoint origin(0, 0);
+    ::MapWindowPoints(parent.hwnd(), nullptr, &origin, 1);
+    const int c = origin.x + 200;
+    for (const CaptureLoss& loss : kCaptureLosses) {
+        LineRecordingSplitter splitter;
+        CreateVertical(splitter, 200);
+        splitter.SetRange(100, 300);
+        const HWND other = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 400, 10, 20, 20,
+                                             parent.hwnd(), nullptr, nullptr, nullptr);
+        parent.clear();
+        splitter.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(CPoint(2, 100)));
+        splitter.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointParam(CPoint(52, 100)));
+        loss.lose(splitter.m_hWnd, other);
+        // The line that was showing is drawn once more, which erases it.
+        EXPECT_EQ((std::vector<int>{c, c, c + 50, c + 50}), splitter.lines) << loss.name;
+        // The button comes up later: no line, no move, no notification, and whoever holds
+        // the mouse now keeps it.
+        const HWND captor = ::GetCapture();
+        splitter.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointParam(CPoint(80, 100)));
+        splitter.SendMessage(WM_LBUTTONUP, 0, PointParam(CPoint(80, 100)));
+        EXPECT_EQ(4u, splitter.lines.size()) << loss.name;
+        EXPECT_EQ(200, CentreX(splitter)) << loss.name;
+        EXPECT_TRUE(same_sequence(PressedThenLost(loss), parent.messages())) << loss.name;
+        EXPECT_EQ(captor, ::GetCapture()) << loss.name;
+        ::ReleaseCapture();
+        ::DestroyWindow(other);
+    }
+}
+
+// Taking the mouse again for itself is no loss.
+TEST_F(Splitter, CapturingAgainKeepsTheDrag)
+{
+    LineRecordingSplitter splitter;
+    CreateVertical(splitter, 200);
+    splitter.SetRange(100, 300);
+    splitter.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(CPoint(2, 100)));
+    ::SetCapture(splitter.m_hWnd);
+    splitter.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointParam(CPoint(52, 100)));
+    splitter.SendMessage(WM_LBUTTONUP, 0, PointParam(CPoint(52, 100)));
+    EXPECT_EQ(250, CentreX(splitter));
+    EXPECT_EQ(4u, splitter.lines.size());
+    EXPECT_EQ(nullptr, ::GetCapture());
 }
 
 // ---------------------------------------------------------------------------------
@@ -327,6 +414,34 @@ TEST_F(SplitterTraces, RepeatedStateChangesDoNothing)
     EXPECT_TRUE(same_sequence({Clicked()}, parent.messages()));
 }
 
+// An owner may take the bar away when it learns of the move; what is left to do then
+// must not touch other windows.
+TEST_F(Splitter, OwnerDestroyingTheBarOnTheMoveIsHarmless)
+{
+    MessageRecorder bystander({}, 100, 100);
+    for (const bool close : {true, false}) {
+        CSplitterControl splitter;
+        CreateVertical(splitter, 300);
+        splitter.SetRange(100, 500);
+        if (!close)
+            splitter.SetClosedState();
+        parent.set_notify_reply([](const NMHDR& header) -> LRESULT {
+            if (header.code == CSplitterControl::SPN_SIZED)
+                ::DestroyWindow(header.hwndFrom);
+            return 0;
+        });
+        ::UpdateWindow(bystander.hwnd());
+        ASSERT_FALSE(::GetUpdateRect(bystander.hwnd(), nullptr, FALSE));
+        if (close)
+            splitter.SetClosedState();
+        else
+            splitter.SetOpenedState();
+        EXPECT_EQ(nullptr, splitter.m_hWnd) << close;
+        EXPECT_FALSE(::GetUpdateRect(bystander.hwnd(), nullptr, FALSE)) << close;
+        parent.set_notify_reply({});
+    }
+}
+
 TEST_F(Splitter, StoredPositionOpensAClosedStartingSplitter)
 {
     CSplitterControl splitter;
@@ -391,6 +506,7 @@ TEST_F(StateImage, ReleasedOverTheImageTogglesTheState)
     Send(WM_LBUTTONUP, CPoint(3, 10));
     EXPECT_FALSE(splitter.IsOpened());
     EXPECT_TRUE(same_sequence({Clicked(), Sized(270)}, parent.messages()));  // 110 -> 380
+    EXPECT_EQ(400 - 110, splitter.GetStoreOpenPosition());  // from the parent's bottom edge
     EXPECT_EQ(kImageColours[2], ImageColour());
     Send(WM_LBUTTONDOWN, CPoint(3, 10));
     EXPECT_EQ(kImageColours[3], ImageColour());
@@ -398,6 +514,28 @@ TEST_F(StateImage, ReleasedOverTheImageTogglesTheState)
     EXPECT_TRUE(splitter.IsOpened());
     EXPECT_EQ(110, (RectInParent(splitter.m_hWnd).top + RectInParent(splitter.m_hWnd).bottom) / 2);
     EXPECT_EQ(kImageColours[0], ImageColour());
+}
+
+TEST_F(StateImage, LostCaptureReleasesThePressedImage)
+{
+    for (const CaptureLoss& loss : kCaptureLosses) {
+        const HWND other = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 400, 10, 20, 20,
+                                             parent.hwnd(), nullptr, nullptr, nullptr);
+        parent.clear();
+        Send(WM_LBUTTONDOWN, CPoint(3, 10));
+        ASSERT_EQ(kImageColours[1], ImageColour());
+        loss.lose(splitter.m_hWnd, other);
+        EXPECT_EQ(kImageColours[0], ImageColour()) << loss.name;
+        // Released over the image afterwards: the press is over, nothing toggles.
+        const HWND captor = ::GetCapture();
+        Send(WM_LBUTTONUP, CPoint(3, 10));
+        EXPECT_TRUE(splitter.IsOpened()) << loss.name;
+        EXPECT_EQ(captor, ::GetCapture()) << loss.name;
+        EXPECT_TRUE(same_sequence(PressedThenLost(loss), parent.messages())) << loss.name;
+        ::ReleaseCapture();
+        ::DestroyWindow(other);
+        ::EnableWindow(splitter.m_hWnd, TRUE);
+    }
 }
 
 class ShortImageList : public StateImage {

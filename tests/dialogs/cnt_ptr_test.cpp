@@ -80,6 +80,30 @@ TEST(CntPtr, AssignmentDeletesOnlyWhatItReplaces)
     }
 }
 
+// The source may live inside the object being replaced, as in a list of owners that
+// drops its head with `head = head->next`: the next object is taken before the head goes.
+TEST(CntPtr, AssignmentFromInsideTheReplacedObject)
+{
+    struct Node {
+        Node(int id, int& deleted, Node* next) : id(id), deleted(&deleted), next(next) {}
+        virtual ~Node() { ++*deleted; }
+        int id;
+        int* deleted;
+        utils::cnt_ptr<Node> next;
+    };
+    int deleted = 0;
+    {
+        utils::cnt_ptr<Node> head(new Node(1, deleted, new Node(2, deleted, new Node(3, deleted, nullptr))));
+        head = head->next;
+        EXPECT_EQ(1, deleted);
+        ASSERT_TRUE(head);
+        EXPECT_EQ(2, head->id);
+        ASSERT_TRUE(head->next);
+        EXPECT_EQ(3, head->next->id);
+    }
+    EXPECT_EQ(3, deleted);
+}
+
 TEST(CntPtr, DeletesThroughTheVirtualDestructor)
 {
     int deleted = 0;

@@ -142,6 +142,8 @@ TEST(PlaceholderDialog, InnerDialogLiesInsideThePlaceholderClientArea)
         const DWORD style = inner->GetStyle();
         EXPECT_EQ(DWORD(WS_CHILD | DS_CONTROL | WS_VISIBLE), style & (WS_CHILD | DS_CONTROL | WS_VISIBLE));
         EXPECT_TRUE(::IsWindowEnabled(inner->m_hWnd));
+        // Painted at once, before put_held_ctrl returns.
+        EXPECT_FALSE(::GetUpdateRect(inner->m_hWnd, nullptr, FALSE));
         EXPECT_TRUE(::IsWindowVisible(placeholder));
         EXPECT_TRUE(::IsWindowEnabled(placeholder));
     }

@@ -260,7 +260,13 @@ TEST(Wizard, PagesLieInThePlaceholder)
         EXPECT_NE(0u, wizard.pages[index]->GetExStyle() & WS_EX_CONTROLPARENT);
     };
     EXPECT_EQ(IDCANCEL, run(wizard, {
-        [&](HWND) { check_page(0); EXPECT_EQ(nullptr, wizard.pages[1]->m_hWnd); wizard.press(IDC_NEXT); },
+        [&](HWND) {
+            check_page(0);
+            EXPECT_EQ(nullptr, wizard.pages[1]->m_hWnd);
+            wizard.press(IDC_NEXT);
+            // Painted by the time Next returns, not when the loop next goes idle.
+            EXPECT_FALSE(::GetUpdateRect(wizard.pages[1]->m_hWnd, nullptr, FALSE));
+        },
         [&](HWND) { check_page(1); wizard.press(IDCANCEL); },
     }));
 }
@@ -310,6 +316,36 @@ TEST(Wizard, RefusedMovesKeepTheWizardWhereItIs)
     }
 }
 
+// Only plain clicks move: the other notifications of the Back and Next buttons (a button
+// with BS_NOTIFY reports focus changes and double clicks too) take the usual route.
+TEST(Wizard, OnlyClicksOfBackAndNextMove)
+{
+    struct Case {
+        const char* name;
+        int button;
+        WORD code;
+    } cases[] = {
+        {"Next gets the focus", IDC_NEXT, BN_SETFOCUS},
+        {"Next loses the focus", IDC_NEXT, BN_KILLFOCUS},
+        {"Next double-clicked", IDC_NEXT, BN_DOUBLECLICKED},
+        {"Back double-clicked", IDC_BACK, BN_DOUBLECLICKED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;
+        TestWizard wizard(3, log);
+        EXPECT_EQ(IDCANCEL, run(wizard, {[&](HWND) {
+            wizard.press(IDC_NEXT);
+            log.clear();
+            ::SendMessageW(wizard.m_hWnd, WM_COMMAND, MAKEWPARAM(c.button, c.code),
+                           reinterpret_cast<LPARAM>(wizard.item(c.button)));
+            EXPECT_TRUE(in_state(wizard, {1, true, k_next}));
+            EXPECT_EQ(Log{}, log);
+            wizard.press(IDCANCEL);
+        }}));
+    }
+}
+
 // How the wizard ends: Enter finishes from any page once the page and the wizard agree;
 // Cancel asks nobody, whether it comes from the wizard, from a page's button or Esc.
 TEST(Wizard, EndsWithOkFromAnyPageAndCancelsWithoutAsking)
@@ -349,6 +385,27 @@ TEST(Wizard, EndsWithOkFromAnyPageAndCancelsWithoutAsking)
     }
 }
 
+// A wizard may ask before it cancels; when it stays open after a page's Cancel button,
+// that page is still there.
+TEST(Wizard, APageStaysWhenTheWizardRefusesToCancel)
+{
+    struct RefusingWizard : TestWizard {
+        using TestWizard::TestWizard;
+        void OnCancel() override { ++refused; }
+        int refused = 0;
+    };
+    Log log;
+    RefusingWizard wizard(2, log);
+    EXPECT_EQ(IDABORT, run(wizard, {
+        [&](HWND) { ::SendMessageW(wizard.pages[0]->item(IDCANCEL), BM_CLICK, 0, 0); },
+        [&](HWND) {
+            EXPECT_EQ(1, wizard.refused);
+            EXPECT_TRUE(in_state(wizard, {0, false, k_next}));
+            wizard.EndDialog(IDABORT);
+        },
+    }));
+}
+
 // One page: Next keeps the template's caption and finishes; a custom finish caption
 // shows on the last page of a longer wizard; the default one follows the library's
 // resource module.
@@ -370,6 +427,12 @@ TEST(Wizard, FinishCaptions)
         EXPECT_EQ(IDCANCEL, run(wizard, {[&](HWND) {
             wizard.press(IDC_NEXT);
             EXPECT_TRUE(in_state(wizard, {1, true, L"&Export"}));
+            // A caption changed on the last page shows the next time the page is reached.
+            wizard.finish_caption(L"&Go");
+            EXPECT_EQ(std::wstring(L"&Export"), wizard.next_text());
+            wizard.press(IDC_BACK);
+            wizard.press(IDC_NEXT);
+            EXPECT_TRUE(in_state(wizard, {1, true, L"&Go"}));
             wizard.press(IDCANCEL);
         }}));
     }
@@ -389,13 +452,16 @@ TEST(Wizard, FinishCaptions)
 }
 
 // The Next caption is set before on_activate going forward and after it going back, so a
-// page that changes it in on_activate keeps its text after Next but not after Back.
+// page that changes it in on_activate keeps its text after Next but not after Back. The
+// caption Back restores is the template's, read before the first page changed it.
 TEST(Wizard, NextCaptionAndOnActivateOrder)
 {
     Log log;
     TestWizard wizard(3, log);
+    wizard.pages[0]->nextTextOnActivate = L"&Start";
     wizard.pages[1]->nextTextOnActivate = L"&Check";
     EXPECT_EQ(IDCANCEL, run(wizard, {[&](HWND) {
+        EXPECT_EQ(std::wstring(L"&Start"), wizard.next_text());
         wizard.press(IDC_NEXT);
         EXPECT_EQ(std::wstring(L"&Check"), wizard.next_text());
         wizard.press(IDC_NEXT);
@@ -434,6 +500,21 @@ TEST(Wizard, APageDisablesNextForTheFollowingPages)
             wizard.press(IDCANCEL);
         },
     }));
+}
+
+// Back clicked onto the first page disables itself while it has the focus: the focus moves
+// on (to Next) instead of being lost, so Enter and Space still reach a button.
+TEST(Wizard, BackDisabledUnderTheFocusHandsItOn)
+{
+    Log log;
+    TestWizard wizard(3, log);
+    EXPECT_EQ(IDCANCEL, run(wizard, {[&](HWND) {
+        wizard.press(IDC_NEXT);
+        wizard.press(IDC_BACK);  // a click takes the focus
+        EXPECT_TRUE(in_state(wizard, {0, false, k_next}));
+        EXPECT_EQ(wizard.item(IDC_NEXT), ::GetFocus());
+        wizard.press(IDCANCEL);
+    }}));
 }
 
 // Pages reach the wizard's summary; the wizard reports the current page's help topic.
