@@ -135,6 +135,8 @@ bool records_count(CWnd& parent, int)
         return false;
     count.attribute_table(table);
     touch(count);
+    // The stand-in logs every call made to it; that log is its own, not the library's.
+    host_standin::reset();
     return count.total_records() == 120 && count.selected_records() == 7;
 }
 

@@ -20,13 +20,13 @@ BOOL CALLBACK count_window(HWND window, LPARAM counter)
 
 }  // namespace
 
-Figures Figures::measure(bool withHeadroom)
+Figures Figures::measure(Headroom headroom)
 {
     Figures figures;
-    if (withHeadroom) {
+    if (headroom != no_headroom)
         figures.gdiHeadroom = test_support::gdi_headroom();
+    if (headroom == gdi_and_user)
         figures.userHeadroom = test_support::user_headroom();
-    }
     ::EnumThreadWindows(::GetCurrentThreadId(), count_window, reinterpret_cast<LPARAM>(&figures.windows));
     figures.temporaries = static_cast<long>(AfxTempObjectCount());
     figures.hostObjects = host_standin::live_objects();

@@ -15,8 +15,10 @@ struct Figures {
     long hostObjects = 0;          // live objects of the host stand-in
     unsigned long long heapBytes = 0;
 
-    // The handle headroom is the slow part (some 20 ms); the rest is cheap.
-    static Figures measure(bool withHeadroom = true);
+    // Which headroom to measure: GDI takes some 20 ms, USER a few seconds (every handle
+    // made is a call to the window server). Unmeasured headroom reads 0.
+    enum Headroom { no_headroom, gdi_only, gdi_and_user };
+    static Figures measure(Headroom headroom = gdi_and_user);
 };
 
 // What got lost between two readings, as a text; empty when nothing did. Headroom and

@@ -52,7 +52,7 @@ protected:
         sample();
         if (m_sent >= m_total) {
             KillTimer(kDriveTimer);
-            result.last = Figures::measure(false);
+            result.last = Figures::measure(Figures::no_headroom);
             result.messages = m_sent;
             result.completed = true;
             EndDialog(IDOK);
@@ -72,7 +72,7 @@ protected:
 private:
     void sample()
     {
-        const Figures now = Figures::measure(false);
+        const Figures now = Figures::measure(Figures::no_headroom);
         if (!m_firstTaken && m_sent >= m_total / 10) {
             result.first = now;
             m_firstTaken = true;

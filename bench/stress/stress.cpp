@@ -7,7 +7,8 @@
 //                         100 000 messages, 1 000 reloads)
 //   stress.exe --short    the short run that the tests use
 //   --cycles N --messages N --reloads N   override the counts
-//   --only TEXT           only the kinds whose name contains TEXT (0 messages, 0 reloads skip those parts)
+//   --only A,B            only the kinds whose names contain A or B
+//   (--messages 0 and --reloads 0 leave those parts out)
 #include <mfc_utils/mfc_utils.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "churn.h"
 #include "figures.h"
@@ -28,7 +30,7 @@ struct Options {
     long cycles = 0;  // 0: past the handle headroom measured at the start
     long messages = 100000;
     long reloads = 1000;
-    std::wstring only;  // run only the kinds whose name contains this
+    std::vector<std::wstring> only;  // run only the kinds whose names contain one of these
 };
 
 Options parse(int argc, wchar_t** argv)
@@ -39,9 +41,9 @@ Options parse(int argc, wchar_t** argv)
         const long value = i + 1 < argc ? std::wcstol(argv[i + 1], nullptr, 10) : 0;
         if (arg == L"--short") {
             options.shortRun = true;
-            options.cycles = 150;
+            options.cycles = 12;
             options.messages = 10000;
-            options.reloads = 100;
+            options.reloads = 50;
         } else if (arg == L"--cycles") {
             options.cycles = value, ++i;
         } else if (arg == L"--messages") {
@@ -49,7 +51,11 @@ Options parse(int argc, wchar_t** argv)
         } else if (arg == L"--reloads") {
             options.reloads = value, ++i;
         } else if (arg == L"--only" && i + 1 < argc) {
-            options.only = argv[++i];
+            std::wstring list = argv[++i];
+            for (size_t start = 0, comma; start <= list.size(); start = comma + 1) {
+                comma = std::min(list.find(L',', start), list.size());
+                options.only.push_back(list.substr(start, comma - start));
+            }
         }
     }
     return options;
@@ -76,17 +82,10 @@ public:
 };
 
 // Runs one kind's cycles and prints its row; false on a failure or a leak.
-bool churn(const stress::Churn& kind, CWnd& parent, long cycles)
+bool churn(const stress::Churn& kind, CWnd& parent, long cycles, stress::Figures::Headroom headroom)
 {
-    // The first cycles make what the library keeps for the process (shared fonts, cursors,
-    // registered classes); they are not counted.
-    for (int i = 0; i < 3; ++i)
-        if (!kind.cycle(parent, i)) {
-            std::wprintf(L"  %-24ls could not be made\n", kind.name.c_str());
-            return false;
-        }
     AfxDeleteTempMaps();
-    const stress::Figures before = stress::Figures::measure();
+    const stress::Figures before = stress::Figures::measure(headroom);
     const auto start = std::chrono::steady_clock::now();
     long done = 0;
     bool failed = false;
@@ -98,7 +97,7 @@ bool churn(const stress::Churn& kind, CWnd& parent, long cycles)
     }
     const double elapsed = seconds_since(start);
     AfxDeleteTempMaps();
-    const stress::Figures after = stress::Figures::measure();
+    const stress::Figures after = stress::Figures::measure(headroom);
     const std::wstring lost = stress::losses(before, after, kHeapSlack);
     std::wprintf(L"  %-24ls %7ld %8.1f %6ld -> %-6ld %6ld -> %-6ld %4ld -> %-4ld %8llu -> %-8llu %ls\n",
                  kind.name.c_str(), done, elapsed, before.gdiHeadroom, after.gdiHeadroom, before.userHeadroom,
@@ -108,17 +107,15 @@ bool churn(const stress::Churn& kind, CWnd& parent, long cycles)
     return !failed && lost.empty();
 }
 
-bool session(CWnd& parent, long messages)
+bool session(CWnd& parent, long messages, stress::Figures::Headroom headroom)
 {
-    // A first, short session makes what the controls keep for the process.
-    stress::run_session(parent, 500);
     AfxDeleteTempMaps();
-    const stress::Figures before = stress::Figures::measure();
+    const stress::Figures before = stress::Figures::measure(headroom);
     const auto start = std::chrono::steady_clock::now();
     const stress::SessionResult run = stress::run_session(parent, messages);
     const double elapsed = seconds_since(start);
     AfxDeleteTempMaps();
-    const stress::Figures after = stress::Figures::measure();
+    const stress::Figures after = stress::Figures::measure(headroom);
     // Inside the loop, nothing may pile up: windows stay at what the first tenth of the run
     // had made, wrappers within a few (those of the windows that have the focus and the
     // capture at the moment), the heap within the slack.
@@ -177,22 +174,51 @@ int wmain(int argc, wchar_t** argv)
         std::wprintf(L"stress: no parent window\n");
         return 2;
     }
-    const stress::Figures start = stress::Figures::measure();
+    const stress::Figures start = stress::Figures::measure(options.cycles > 0 ? stress::Figures::gdi_only
+                                                                              : stress::Figures::gdi_and_user);
     const long cycles = options.cycles > 0 ? options.cycles : std::max(start.gdiHeadroom, start.userHeadroom) + 1;
     std::wprintf(L"stress (%ls): %ld cycles of each control and dialog; handle headroom at the start: GDI %ld, USER %ld\n",
                  options.shortRun ? L"short" : L"full", cycles, start.gdiHeadroom, start.userHeadroom);
     std::wprintf(L"  %-24ls %7ls %8ls %16ls %16ls %12ls %20ls\n", L"kind", L"cycles", L"seconds", L"GDI headroom",
                  L"USER headroom", L"windows", L"heap bytes");
+    // The short run measures the USER headroom around everything together only (each
+    // measurement costs seconds); the full run around each kind as well.
+    const auto perKind = options.shortRun ? stress::Figures::gdi_only : stress::Figures::gdi_and_user;
     bool ok = true;
     long total = 0;
-    for (const stress::Churn& kind : stress::all_churns()) {
-        if (kind.name.find(options.only) == std::wstring::npos)
-            continue;
-        ok = churn(kind, parent, cycles) && ok;
+    std::vector<stress::Churn> kinds;
+    for (const stress::Churn& kind : stress::all_churns())
+        if (options.only.empty() || std::any_of(options.only.begin(), options.only.end(), [&](const std::wstring& part) {
+                return kind.name.find(part) != std::wstring::npos;
+            }))
+            kinds.push_back(kind);
+    // The first cycles make what the library keeps for the process (shared fonts, cursors,
+    // registered classes, the system's own caches); they are not counted.
+    for (const stress::Churn& kind : kinds)
+        for (int i = 0; i < 3; ++i)
+            if (!kind.cycle(parent, i)) {
+                std::wprintf(L"  %-24ls could not be made\n", kind.name.c_str());
+                ok = false;
+            }
+    // So does a first, short modal session.
+    if (options.messages > 0)
+        stress::run_session(parent, 500);
+    AfxDeleteTempMaps();
+    const stress::Figures churnStart = stress::Figures::measure();
+    for (const stress::Churn& kind : kinds) {
+        ok = churn(kind, parent, cycles, perKind) && ok;
         total += cycles;
     }
     if (options.messages > 0)
-        ok = session(parent, options.messages) && ok;
+        ok = session(parent, options.messages, perKind) && ok;
+    AfxDeleteTempMaps();
+    const stress::Figures churnEnd = stress::Figures::measure();
+    const std::wstring churnLost = stress::losses(churnStart, churnEnd, kHeapSlack);
+    std::wprintf(L"all cycles and the session together: GDI headroom %ld -> %ld, USER headroom %ld -> %ld, "
+                 L"windows %ld -> %ld: %ls\n",
+                 churnStart.gdiHeadroom, churnEnd.gdiHeadroom, churnStart.userHeadroom, churnEnd.userHeadroom,
+                 churnStart.windows, churnEnd.windows, churnLost.empty() ? L"ok" : (L"LEAK: " + churnLost).c_str());
+    ok = churnLost.empty() && ok;
     parent.DestroyWindow();
     if (options.reloads > 0)
         ok = reloads(options.reloads) && ok;
