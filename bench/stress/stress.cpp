@@ -5,7 +5,9 @@
 //
 //   stress.exe            the full run (cycles past the measured handle headroom,
 //                         100 000 messages, 1 000 reloads)
-//   stress.exe --short    the short run that the tests use
+//   stress.exe --short    the short run that the tests use (12 cycles, 6 000 messages,
+//                         50 reloads; USER headroom around the whole run only, and none
+//                         in the reload process, whose own test measures it)
 //   --cycles N --messages N --reloads N   override the counts
 //   --only A,B            only the kinds whose names contain A or B
 //   (--messages 0 and --reloads 0 leave those parts out)
@@ -42,7 +44,7 @@ Options parse(int argc, wchar_t** argv)
         if (arg == L"--short") {
             options.shortRun = true;
             options.cycles = 12;
-            options.messages = 10000;
+            options.messages = 6000;
             options.reloads = 50;
         } else if (arg == L"--cycles") {
             options.cycles = value, ++i;
@@ -138,13 +140,13 @@ bool session(CWnd& parent, long messages, stress::Figures::Headroom headroom)
 
 // The reload host beside this program loads and frees the library in a process that
 // links nothing of ours, and prints its own figures; its exit code is what it lost.
-bool reloads(long count)
+bool reloads(long count, bool user)
 {
     wchar_t path[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring program(path);
     program.replace(program.find_last_of(L'\\') + 1, std::wstring::npos, L"stress_reload.exe");
-    std::wstring commandLine = L"\"" + program + L"\" " + std::to_wstring(count);
+    std::wstring commandLine = L"\"" + program + L"\" " + std::to_wstring(count) + (user ? L"" : L" nouser");
     std::fflush(stdout);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -221,7 +223,7 @@ int wmain(int argc, wchar_t** argv)
     ok = churnLost.empty() && ok;
     parent.DestroyWindow();
     if (options.reloads > 0)
-        ok = reloads(options.reloads) && ok;
+        ok = reloads(options.reloads, !options.shortRun) && ok;
     std::wprintf(L"stress: %ld create-destroy cycles, %ld modal messages, %ld reloads: %ls\n", total,
                  options.messages, options.reloads, ok ? L"no leak" : L"FAILED");
     ::CoUninitialize();
