@@ -21,3 +21,8 @@
 #include <mfc_utils/controls/hyperlink.h>
 #include <mfc_utils/dialogs/progress_dlg.h>
 #include <mfc_utils/dialogs/multi_progress_dlg.h>
+#include <mfc_utils/proptree/prop_tree.h>
+#include <mfc_utils/proptree/prop_tree_item_static.h>
+#include <mfc_utils/proptree/prop_tree_item_edit.h>
+#include <mfc_utils/proptree/prop_tree_item_combo.h>
+#include <mfc_utils/proptree/prop_tree_item_color.h>

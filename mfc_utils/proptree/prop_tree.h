@@ -1,0 +1,169 @@
+// CPropTree: the property tree control, PTREE_NMHDR, its notification codes, window
+// style and hit-test results.
+#pragma once
+
+#include <afxwin.h>
+#include <commctrl.h>
+
+#include <vector>
+
+#include <mfc_utils/mfc_utils_api.h>
+#include <mfc_utils/proptree/prop_tree_info.h>
+#include <mfc_utils/proptree/prop_tree_item.h>
+#include <mfc_utils/proptree/prop_tree_list.h>
+
+// Window style: the owner receives notifications only with this bit.
+constexpr DWORD PTREES_NOTIFY = 0x0001;
+
+// WM_NOTIFY codes sent to the tree's parent window with a PTREE_NMHDR.
+constexpr UINT PTREEN_INSERTED = static_cast<UINT>(-1101);
+constexpr UINT PTREEN_DELETING = static_cast<UINT>(-1102);      // non-zero reply keeps the item
+constexpr UINT PTREEN_COMMITTED = static_cast<UINT>(-1105);
+constexpr UINT PTREEN_FOCUSCHANGED = static_cast<UINT>(-1107);
+constexpr UINT PTREEN_EXPANDING = static_cast<UINT>(-1108);     // non-zero reply cancels
+constexpr UINT PTREEN_COLUMNDRAG = static_cast<UINT>(-1109);    // non-zero reply cancels
+constexpr UINT PTREEN_ACTIVATING = static_cast<UINT>(-1110);    // non-zero reply cancels
+constexpr UINT PTREEN_CHECKTOGGLED = static_cast<UINT>(-1112);
+
+struct PTREE_NMHDR {
+    NMHDR hdr;
+    CPropTreeItem* pItem;
+};
+
+// Results of CPropTree::HitTest.
+constexpr long PTHT_EMPTY = 1;
+constexpr long PTHT_LABEL = 50;
+constexpr long PTHT_DIVIDER = 51;
+constexpr long PTHT_EXPANDBOX = 52;
+constexpr long PTHT_VALUE = 53;
+constexpr long PTHT_CHECKBOX = 54;
+
+class CPropTree;
+typedef int (*ENUMPROPITEMPROC)(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
+
+class MFC_UTILS_API CPropTree : public CWnd {
+public:
+    CPropTree();
+    ~CPropTree() override;
+
+    using CWnd::Create;
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    // Layout
+    void ShowInfoText(int bShow);
+    // The parent of the value items' editor windows: the list window.
+    CWnd* GetCtrlParent();
+
+    // Shared fonts of every tree in the process.
+    static CFont* GetNormalFont();
+    static CFont* GetBoldFont();
+
+    // Items. The tree owns every inserted item and deletes it.
+    CPropTreeItem* GetRootItem();
+    CPropTreeItem* InsertItem(CPropTreeItem* pItem, CPropTreeItem* pParent = nullptr, bool bUpdate = true);
+    CPropTreeItem* InsertItemAfter(CPropTreeItem* pItem, CPropTreeItem* pInsertAfter,
+                                   CPropTreeItem* pParent = nullptr, bool bUpdate = true);
+    // Null deletes every row.
+    void DeleteItem(CPropTreeItem* pItem);
+    void DeleteAllItems();
+    // Invalidates the control and recomputes the list's scroll range.
+    void UpdatedItems();
+    void RefreshItems(CPropTreeItem* pItem = nullptr);
+    void UpdateMoveAllItems();
+    void SelectItems(CPropTreeItem* pItem, int bSelect = TRUE);
+
+    // Depth first, parents before children; stops with 0 when the callback returns 0.
+    int EnumItems(CPropTreeItem* pItem, ENUMPROPITEMPROC proc, LPARAM lParam = 0);
+
+    // The rows of the last paint in display order.
+    void ClearVisibleList();
+    CPropTreeItem* GetVisibleList();
+    void AddToVisibleList(CPropTreeItem* pItem);
+    int IsItemVisible(CPropTreeItem* pItem);
+
+    // Points are in list client coordinates.
+    CPropTreeItem* FindItem(const POINT& pt);
+    CPropTreeItem* FindItem(unsigned nCtrlID);
+    long HitTest(const POINT& pt);
+
+    // Focus and scrolling
+    CPropTreeItem* GetFocusedItem();
+    void SetFocusedItem(CPropTreeItem* pItem);
+    CPropTreeItem* FocusFirst();
+    CPropTreeItem* FocusLast();
+    CPropTreeItem* FocusPrev();
+    CPropTreeItem* FocusNext();
+    void EnsureVisible(CPropTreeItem* pItem);
+    const POINT& GetOrigin();
+    void SetOriginOffset(long nOffset);
+    long GetColumn();
+    void SetColumn(long nColumn);
+
+    // Input and notifications
+    void DisableInput(int bDisable = TRUE);
+    int IsDisableInput();
+    int IsSingleSelection();
+    LRESULT SendNotify(UINT nNotifyCode, CPropTreeItem* pItem = nullptr);
+
+protected:
+    void ResizeChildWindows(int cx, int cy);
+    void InitGlobalResources();
+    void FreeGlobalResources();
+    void Delete(CPropTreeItem* pItem);
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg void OnSysColorChange();
+    DECLARE_MESSAGE_MAP()
+
+    CPropTreeList m_wndList;
+    CPropTreeInfo m_wndInfo;
+    BOOL m_bShowInfoText;
+    LONG m_nInfoHeight;
+    CPropTreeItem m_RootItem;
+    CPropTreeItem* m_pVisibleList;
+    CPropTreeItem* m_pFocusedItem;
+    CPoint m_ptOrigin;
+    UINT m_nNextCtrlID;
+    BOOL m_bDisableInput;
+
+    static CFont* s_pNormalFont;
+    static CFont* s_pBoldFont;
+    static UINT s_nInstanceCount;
+    static CPropTreeItem* s_pFound;
+
+private:
+    static int EnumFindItem(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
+    static int EnumSelectAll(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
+    static int EnumRefreshAll(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
+    static int EnumMoveAll(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
+
+    friend class CPropTreeItem;
+    friend class CPropTreeList;
+
+    // Invalidates the tree window and its two children, whatever the clipping style.
+    void InvalidateControl();
+    void Reselect();
+    void NoteSelected(CPropTreeItem* pItem);
+    void FinishDeletion();
+    bool PaintCulls(long top, long height) const;
+    void LinkAfter(CPropTreeItem* pItem, CPropTreeItem* pAfter, CPropTreeItem* pParent);
+    CPropTreeItem* Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent, bool bUpdate);
+
+    CPropTreeItem* m_pVisibleTail;
+    unsigned m_nVisibleMark;
+    // Items whose selection bit was set while they belonged to this tree: what reselect
+    // has to clear.
+    std::vector<CPropTreeItem*> m_selectedItems;
+    // Items removed by the running deletion, destroyed when it ends.
+    std::vector<CPropTreeItem*> m_pendingDelete;
+    int m_nDeleteDepth;
+    bool m_bUpdatePending;
+    // Last child appended by an insertion, so appending does not walk the child list.
+    CPropTreeItem* m_pLastAppended;
+    // The paint clip of the list window while it paints (rows outside get only geometry).
+    bool m_bPaintClip;
+    long m_nPaintClipTop;
+    long m_nPaintClipBottom;
+};

@@ -1,0 +1,120 @@
+// CPropTreeItem: one row of the property tree, and the base of every value item.
+#pragma once
+
+#include <afxwin.h>
+#include <mfc_utils/mfc_utils_api.h>
+
+class CPropTree;
+
+// State bits of CPropTreeItem::m_dwState.
+constexpr DWORD PTIS_SELECTED = 0x00000001;
+constexpr DWORD PTIS_EXPANDED = 0x00000002;
+constexpr DWORD PTIS_CHECKBOX = 0x00000004;
+constexpr DWORD PTIS_CHECKED = 0x00000008;
+constexpr DWORD PTIS_ACTIVATED = 0x00000010;
+constexpr DWORD PTIS_READONLY = 0x00000020;
+
+// The value an item exchanges with its caller: numbers, colours and addresses, so it is
+// as wide as a pointer (a long on 32-bit Windows).
+typedef LONG_PTR PTREE_VALUE;
+
+class MFC_UTILS_API CPropTreeItem {
+public:
+    CPropTreeItem();
+    // Copies share the source's links and owner but belong to no tree.
+    CPropTreeItem(const CPropTreeItem& other);
+    CPropTreeItem& operator=(const CPropTreeItem& other);
+    virtual ~CPropTreeItem();
+
+    // Overridables, in this slot order.
+    // Paints the value into rc (the value rectangle, already clipped to it).
+    virtual void DrawAttribute(CDC* pDC, const RECT& rc);
+    virtual long GetHeight();
+    virtual PTREE_VALUE GetItemValue();
+    virtual void SetItemValue(PTREE_VALUE lParam);
+    // After the list was resized or the column moved: editors follow their row.
+    virtual void OnMove();
+    // After every commit: editors reread their value.
+    virtual void OnRefresh();
+    // The edit ends; runs at most once per activation.
+    virtual void OnCommit();
+    // Opens the editor.
+    virtual void OnActivate();
+
+protected:
+    virtual bool HasChildren();
+    virtual void OnExpand();
+
+public:
+    // State
+    void Select(int bSelect = TRUE);
+    void Expand(int bExpand = TRUE);
+    void Check(int bCheck = TRUE);
+    void ReadOnly(int bReadOnly = TRUE);
+    void HasCheckBox(int bCheckBox = TRUE);
+    int IsSelected() const;
+    int IsExpanded() const;
+    int IsChecked() const;
+    int IsReadOnly() const;
+    int IsCheckBox() const;
+    int IsActivated() const;
+
+    // Texts and id
+    void SetLabelText(const wchar_t* sLabel);
+    void SetInfoText(const wchar_t* sInfo);
+    const wchar_t* GetLabelText() const;
+    const wchar_t* GetInfoText() const;
+    void SetCtrlID(unsigned nCtrlID);
+    unsigned GetCtrlID() const;
+
+    // Links and owner: plain stores, the tree keeps them consistent.
+    CPropTreeItem* GetParent() const;
+    CPropTreeItem* GetSibling() const;
+    CPropTreeItem* GetChild() const;
+    CPropTreeItem* GetNextVisible() const;
+    void SetParent(CPropTreeItem* pParent);
+    void SetSibling(CPropTreeItem* pSibling);
+    void SetChild(CPropTreeItem* pChild);
+    void SetNextVisible(CPropTreeItem* pVis);
+    void SetPropOwner(CPropTree* pProp);
+
+    // Geometry of the last paint. Points are in tree coordinates.
+    const POINT& GetLocation() const;
+    int HitExpand(const POINT& pt) const;
+    int HitCheckBox(const POINT& pt) const;
+    int IsRootLevel() const;
+    long GetTotalHeight();
+    // Paints the row and its shown descendants at indentation x and tree top y; returns
+    // the height used.
+    long DrawItem(CDC* pDC, const RECT& rc, long x, long y);
+
+    // Editing cycle
+    void Activate();
+    void CommitChanges();
+
+protected:
+    CPropTree* m_pPropOwner;
+    CString m_sLabelText;
+    CString m_sInfoText;
+    CPoint m_ptLocation;
+    CRect m_rcAttribute;
+    unsigned m_nCtrlID;
+    DWORD m_dwState;
+    BOOL m_bCommitted;
+    CRect m_rcExpand;
+    CRect m_rcCheckBox;
+    CPropTreeItem* m_pParent;
+    CPropTreeItem* m_pSibling;
+    CPropTreeItem* m_pChild;
+    CPropTreeItem* m_pNextVisible;
+
+private:
+    friend class CPropTree;
+    void DrawRow(CDC* pDC, const RECT& rc, long x, long y, long h, const CRect& rcLabel);
+
+    // The tree's bookkeeping, so that visibility, the previous row and pending deletion
+    // are answered without walking the tree.
+    CPropTreeItem* m_pPrevVisible;
+    unsigned m_nVisibleMark;
+    bool m_bDeleting;
+};

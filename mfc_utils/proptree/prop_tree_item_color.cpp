@@ -1,0 +1,198 @@
+#include <mfc_utils/proptree/prop_tree_item_color.h>
+
+#include <commdlg.h>
+
+#include <mfc_utils/frame/library_context.h>
+#include <mfc_utils/proptree/prop_tree.h>
+
+#include "prop_tree_color_palette.h"
+
+namespace {
+
+const UINT k_idcHand = 8000;
+const int k_paletteWidth = 150;
+const int k_paletteHeight = 120;
+
+} // namespace
+
+COLORREF* CPropTreeItemColor::s_pColors = nullptr;
+
+BEGIN_MESSAGE_MAP(CPropTreeItemColor, CWnd)
+    ON_WM_PAINT()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_SETCURSOR()
+    ON_WM_KILLFOCUS()
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+CPropTreeItemColor::CPropTreeItemColor() = default;
+
+CPropTreeItemColor::~CPropTreeItemColor() = default;
+
+void CPropTreeItemColor::SetDefaultColorsList(COLORREF* pColors)
+{
+    s_pColors = pColors;
+}
+
+PTREE_VALUE CPropTreeItemColor::GetItemValue()
+{
+    return static_cast<PTREE_VALUE>(m_cColor);
+}
+
+void CPropTreeItemColor::SetItemValue(PTREE_VALUE lParam)
+{
+    m_cColor = static_cast<COLORREF>(lParam);
+}
+
+void CPropTreeItemColor::DrawAttribute(CDC* pDC, const RECT& rc)
+{
+    if (!pDC)
+        return;
+    CFont* font = IsReadOnly() ? CPropTree::GetNormalFont() : CPropTree::GetBoldFont();
+    CFont* oldFont = font ? pDC->SelectObject(font) : nullptr;
+    const bool enabled = !m_pPropOwner || !m_pPropOwner->GetSafeHwnd() || m_pPropOwner->IsWindowEnabled();
+    pDC->SetTextColor(enabled ? RGB(0, 0, 0) : ::GetSysColor(COLOR_GRAYTEXT));
+
+    // The swatch: as high as the value rectangle less its top pixel, one pixel narrower.
+    const int height = rc.bottom - rc.top;
+    CRect swatch(rc.left, rc.top + 1, rc.left + height - 2, rc.bottom);
+    CBrush brush(m_cColor);
+    CBrush* oldBrush = pDC->SelectObject(&brush);
+    pDC->PatBlt(swatch.left, swatch.top, swatch.Width(), swatch.Height(), PATCOPY);
+    pDC->SelectObject(oldBrush);
+    pDC->DrawEdge(&swatch, EDGE_SUNKEN, BF_RECT);
+
+    CString text;
+    text.Format(L"R = %d, G = %d, B = %d", GetRValue(m_cColor), GetGValue(m_cColor), GetBValue(m_cColor));
+    CRect r(rc);
+    r.left += height;
+    pDC->DrawText(text, &r, DT_SINGLELINE | DT_VCENTER);
+    if (oldFont)
+        pDC->SelectObject(oldFont);
+}
+
+void CPropTreeItemColor::OnActivate()
+{
+    if (!m_pPropOwner)
+        return;
+    CWnd* list = m_pPropOwner->GetCtrlParent();
+    if (!list || !list->GetSafeHwnd())
+        return;
+    mfc_utils::library_context_scope context;
+
+    CRect rect(m_rcAttribute.left, m_rcAttribute.top, m_rcAttribute.left + k_paletteWidth,
+               m_rcAttribute.top + k_paletteHeight);
+    list->ClientToScreen(&rect);
+    if (!m_hWnd) {
+        LPCWSTR windowClass =
+            AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
+                                reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
+        if (!CreateEx(0, windowClass, L"", WS_POPUP | WS_DLGFRAME, rect, list, 0))
+            return;
+        m_rcButton.SetRect(40, 94, 110, 114);
+    }
+    SetWindowPos(nullptr, rect.left, rect.top, k_paletteWidth + 1, k_paletteHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
+    SetFocus();
+}
+
+void CPropTreeItemColor::OnCommit()
+{
+    if (m_hWnd)
+        ShowWindow(SW_HIDE);
+}
+
+void CPropTreeItemColor::OnPaint()
+{
+    CPaintDC dc(this);
+    CPropTreeColorPalette::Paint(dc, m_nSpot, m_bButton, m_rcButton, CPropTree::GetNormalFont());
+}
+
+void CPropTreeItemColor::OnMouseMove(UINT nFlags, CPoint point)
+{
+    const int spot = CPropTreeColorPalette::HitTest(point);
+    if (spot != m_nSpot) {
+        Invalidate(FALSE);
+        m_nSpot = spot;
+    }
+    const BOOL onButton = m_rcButton.PtInRect(point);
+    if (onButton != m_bButton) {
+        m_bButton = onButton;
+        Invalidate(FALSE);
+    }
+    CWnd::OnMouseMove(nFlags, point);
+}
+
+void CPropTreeItemColor::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    // The cell is the one the last mouse move found under the pointer.
+    if (m_nSpot != -1) {
+        m_cColor = CPropTreeColorPalette::CellColor(m_nSpot);
+        CommitChanges();
+    } else if (m_rcButton.PtInRect(point)) {
+        ChooseMoreColors();
+    }
+    static_cast<void>(nFlags);
+}
+
+void CPropTreeItemColor::ChooseMoreColors()
+{
+    COLORREF local[16];
+    local[0] = m_cColor;
+    for (int i = 1; i < 16; ++i)
+        local[i] = 0xFFFFFFFF;
+
+    CHOOSECOLORW cc{};
+    cc.lStructSize = sizeof(cc);
+    cc.hwndOwner = m_hWnd;
+    cc.rgbResult = m_cColor;
+    cc.lpCustColors = s_pColors ? s_pColors : local;
+    cc.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ANYCOLOR;
+
+    // Hiding the palette takes its focus; the flag keeps that from ending the edit.
+    m_bInDialog = TRUE;
+    if (m_pPropOwner)
+        m_pPropOwner->DisableInput(TRUE);
+    ShowWindow(SW_HIDE);
+    if (::ChooseColorW(&cc))
+        m_cColor = cc.rgbResult;
+    if (m_pPropOwner) {
+        m_pPropOwner->DisableInput(FALSE);
+        // The closing dialog hands the activation back to its owner, the hidden palette,
+        // where the keyboard would be lost: it belongs to the tree's list.
+        if (::GetFocus() == m_hWnd || ::GetActiveWindow() == m_hWnd) {
+            if (CWnd* list = m_pPropOwner->GetCtrlParent())
+                list->SetFocus();
+        }
+    }
+    m_bInDialog = FALSE;
+    CommitChanges();
+}
+
+BOOL CPropTreeItemColor::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (nHitTest == HTCLIENT) {
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        if (CPropTreeColorPalette::HitTest(point) != -1 || m_rcButton.PtInRect(point)) {
+            mfc_utils::library_context_scope context;
+            HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(k_idcHand), RT_GROUP_CURSOR);
+            ::SetCursor(::LoadCursorW(module, MAKEINTRESOURCEW(k_idcHand)));
+            return TRUE;
+        }
+    }
+    return CWnd::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CPropTreeItemColor::OnKillFocus(CWnd* pNewWnd)
+{
+    CWnd::OnKillFocus(pNewWnd);
+    if (!m_bInDialog)
+        CommitChanges();
+}
+
+void CPropTreeItemColor::OnClose()
+{
+    CommitChanges();
+}

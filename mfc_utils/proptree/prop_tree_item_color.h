@@ -1,0 +1,49 @@
+// CPropTreeItemColor: a property row holding a colour, shown as a swatch and its red,
+// green and blue components, edited with a pop-up palette of 40 colours and the system
+// colour dialog.
+#pragma once
+
+#include <afxwin.h>
+#include <mfc_utils/mfc_utils_api.h>
+#include <mfc_utils/proptree/prop_tree_item.h>
+
+// One object is both the pop-up palette (created at the first activation, hidden between
+// edits) and the tree item. The value is a COLORREF.
+class MFC_UTILS_API CPropTreeItemColor : public CWnd, public CPropTreeItem {
+public:
+    CPropTreeItemColor();
+    ~CPropTreeItemColor() override;
+
+    // The custom colours of the colour dialog, shared by all colour items: 16 colours that
+    // the caller owns and keeps alive while any colour dialog may be open; the dialog
+    // writes the user's changes back. Null: each dialog starts from the item's colour.
+    static void SetDefaultColorsList(COLORREF* pColors);
+
+    PTREE_VALUE GetItemValue() override;
+    // Stores the colour without repainting.
+    void SetItemValue(PTREE_VALUE lParam) override;
+
+    void DrawAttribute(CDC* pDC, const RECT& rc) override;
+    void OnCommit() override;
+    void OnActivate() override;
+
+protected:
+    afx_msg void OnPaint();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnClose();
+    DECLARE_MESSAGE_MAP()
+
+    // Runs the system colour dialog over the hidden palette, the tree's input disabled.
+    void ChooseMoreColors();
+
+    COLORREF m_cColor = RGB(0, 0, 0);
+    CRect m_rcButton;
+    int m_nSpot = -1;          // palette cell under the pointer, or -1
+    BOOL m_bButton = FALSE;    // pointer over "More Colors"
+    BOOL m_bInDialog = FALSE;  // the colour dialog is open
+
+    static COLORREF* s_pColors;
+};

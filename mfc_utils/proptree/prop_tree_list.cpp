@@ -1,0 +1,409 @@
+#include <mfc_utils/proptree/prop_tree_list.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include <mfc_utils/frame/library_context.h>
+#include <mfc_utils/proptree/prop_tree.h>
+#include <mfc_utils/res/resource.h>
+
+namespace {
+
+constexpr long kLineStep = 21;
+constexpr int kTrackBarHalfWidth = 2;
+
+// Sets the scroll bar and lets it repaint with the next paint: redrawing it at once costs
+// milliseconds here, and moving the focus row by row scrolls at every step.
+void SetScrollInfoDeferred(HWND hwnd, SCROLLINFO& si)
+{
+    ::SetScrollInfo(hwnd, SB_VERT, &si, FALSE);
+    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE | RDW_NOCHILDREN);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CPropTreeList, CWnd)
+    ON_WM_SIZE()
+    ON_WM_PAINT()
+    ON_WM_SETCURSOR()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_KEYDOWN()
+    ON_WM_GETDLGCODE()
+    ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+CPropTreeList::CPropTreeList() : m_pPropOwner(nullptr), m_nTrackX(0), m_bColumnDrag(FALSE) {}
+
+CPropTreeList::~CPropTreeList() = default;
+
+BOOL CPropTreeList::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    mfc_utils::library_context_scope scope;
+    LPCWSTR cls = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW));
+    return CWnd::Create(cls, L"", dwStyle, rect, pParentWnd, nID);
+}
+
+void CPropTreeList::SetPropOwner(CPropTree* pPropTree) { m_pPropOwner = pPropTree; }
+
+void CPropTreeList::RecreateBackBuffer(int cx, int cy)
+{
+    if (m_szBackBuffer.cx >= cx && m_szBackBuffer.cy >= cy)
+        return;
+    m_szBackBuffer.SetSize(cx, cy);
+    m_bmpBackBuffer.DeleteObject();
+    HWND desktop = ::GetDesktopWindow();
+    HDC screen = ::GetWindowDC(desktop);
+    const UINT planes = static_cast<UINT>(::GetDeviceCaps(screen, PLANES));
+    const UINT bits = static_cast<UINT>(::GetDeviceCaps(screen, BITSPIXEL));
+    ::ReleaseDC(desktop, screen);
+    m_bmpBackBuffer.CreateBitmap(cx, cy, planes, bits, nullptr);
+}
+
+void CPropTreeList::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    RecreateBackBuffer(cx, cy);
+    if (m_pPropOwner) {
+        UpdateResize();
+        Invalidate(TRUE);
+        UpdateWindow();
+        m_pPropOwner->UpdateMoveAllItems();
+    }
+}
+
+void CPropTreeList::UpdateResize()
+{
+    if (!m_pPropOwner || !GetSafeHwnd())
+        return;
+    CRect rc;
+    GetClientRect(&rc);
+    const long page = rc.Height() + 1;
+    // The root's own height is counted too, although it is never drawn.
+    const long total = m_pPropOwner->GetRootItem()->GetTotalHeight();
+    if (page > total)
+        m_pPropOwner->SetOriginOffset(0);
+
+    SCROLLINFO si{};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_RANGE | SIF_PAGE;
+    si.nMin = 0;
+    si.nMax = total;
+    si.nPage = static_cast<UINT>(page);
+    SetScrollInfoDeferred(m_hWnd, si);
+
+    m_pPropOwner->SetColumn(m_pPropOwner->GetColumn());
+}
+
+void CPropTreeList::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+{
+    if (!m_pPropOwner || !GetSafeHwnd())
+        return;
+    SetFocus();
+    CRect rc;
+    GetClientRect(&rc);
+    const long page = rc.Height() + 1;
+    SCROLLINFO si{};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_ALL;
+    GetScrollInfo(SB_VERT, &si, SIF_ALL);
+
+    long offset = m_pPropOwner->GetOrigin().y;
+    switch (nSBCode) {
+    case SB_LINEUP: offset -= kLineStep; break;
+    case SB_LINEDOWN: offset += kLineStep; break;
+    case SB_PAGEUP: offset -= page; break;
+    case SB_PAGEDOWN: offset += page; break;
+    case SB_THUMBTRACK: offset = static_cast<int>(nPos); break;
+    default: break;
+    }
+    offset = std::max<long>(offset, si.nMin);
+    offset = std::min<long>(offset, si.nMax - page);
+    // When every row fits, the upper bound is negative: the view stays at the top rather
+    // than showing blank space above the first row.
+    offset = std::max<long>(offset, 0);
+
+    m_pPropOwner->SetOriginOffset(offset);
+    SCROLLINFO pos{};
+    pos.cbSize = sizeof(pos);
+    pos.fMask = SIF_POS;
+    pos.nPos = offset;
+    SetScrollInfoDeferred(m_hWnd, pos);
+    Invalidate(TRUE);
+}
+
+void CPropTreeList::OnPaint()
+{
+    CPaintDC dc(this);
+    if (!m_pPropOwner)
+        return;
+    CRect clipBox;
+    dc.GetClipBox(&clipBox);
+
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    const HDC mem = memory.GetSafeHdc();
+    HGDIOBJ oldBitmap = m_bmpBackBuffer.m_hObject ? ::SelectObject(mem, m_bmpBackBuffer.m_hObject) : nullptr;
+    m_pPropOwner->ClearVisibleList();
+
+    CRect rc;
+    GetClientRect(&rc);
+    HGDIOBJ oldBrush = ::SelectObject(mem, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::PatBlt(mem, rc.left, rc.top, rc.Width(), rc.Height(), PATCOPY);
+    rc.DeflateRect(2, 2);
+    ::PatBlt(mem, rc.left, rc.top, rc.Width(), rc.Height(),
+             m_pPropOwner->IsWindowEnabled() ? WHITENESS : PATCOPY);
+    rc.InflateRect(2, 2);
+    ::PatBlt(mem, 0, 0, 16, rc.Height(), PATCOPY);
+    ::DrawEdge(mem, &rc, BDR_SUNKENOUTER, BF_RECT);
+    rc.DeflateRect(2, 2);
+    HRGN content = ::CreateRectRgnIndirect(&rc);
+    ::SelectClipRgn(mem, content);
+
+    m_pPropOwner->m_bPaintClip = true;
+    m_pPropOwner->m_nPaintClipTop = clipBox.top;
+    m_pPropOwner->m_nPaintClipBottom = clipBox.bottom;
+    long y = 0;
+    for (CPropTreeItem* item = m_pPropOwner->GetRootItem()->GetChild(); item; item = item->GetSibling())
+        y += item->DrawItem(&memory, rc, 0, y);
+    m_pPropOwner->m_bPaintClip = false;
+
+    ::SelectClipRgn(mem, nullptr);
+    ::DeleteObject(content);
+    ::BitBlt(dc.GetSafeHdc(), clipBox.left, clipBox.top, clipBox.Width(), clipBox.Height(), mem,
+             clipBox.left, clipBox.top, SRCCOPY);
+    ::SelectObject(mem, oldBrush);
+    if (oldBitmap)
+        ::SelectObject(mem, oldBitmap);
+}
+
+BOOL CPropTreeList::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (nHitTest == HTCLIENT && m_pPropOwner) {
+        mfc_utils::library_context_scope scope;
+        POINT pt;
+        ::GetCursorPos(&pt);
+        ScreenToClient(&pt);
+        const long hit = m_pPropOwner->HitTest(pt);
+        UINT cursor = 0;
+        if (hit == PTHT_DIVIDER)
+            cursor = IDC_CURSOR_SPLIT;
+        else if (hit == PTHT_EXPANDBOX || hit == PTHT_CHECKBOX)
+            cursor = IDC_CURSOR_HAND;
+        if (cursor) {
+            HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(cursor), RT_GROUP_CURSOR);
+            ::SetCursor(::LoadCursorW(module, MAKEINTRESOURCEW(cursor)));
+            return TRUE;
+        }
+    }
+    return CWnd::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CPropTreeList::ExpandStep(CPropTreeItem* pItem, BOOL bExpand)
+{
+    pItem->Expand(bExpand);
+    UpdateResize();
+    Invalidate(TRUE);
+    // The synchronous paint makes the visible list current before the focus is checked.
+    UpdateWindow();
+    CheckVisibleFocus();
+}
+
+void CPropTreeList::FocusStep(CPropTreeItem* pItem)
+{
+    CPropTreeItem* old = m_pPropOwner->GetFocusedItem();
+    m_pPropOwner->SelectItems(nullptr, FALSE);
+    m_pPropOwner->SetFocusedItem(pItem);
+    pItem->Select(TRUE);
+    Invalidate(TRUE);
+    if (pItem != old)
+        m_pPropOwner->SendNotify(PTREEN_FOCUSCHANGED, pItem);
+}
+
+void CPropTreeList::CheckVisibleFocus()
+{
+    CPropTreeItem* focus = m_pPropOwner->GetFocusedItem();
+    if (!focus || m_pPropOwner->IsItemVisible(focus))
+        return;
+    if (m_pPropOwner->IsSingleSelection())
+        focus->Select(FALSE);
+    m_pPropOwner->SetFocusedItem(nullptr);
+    m_pPropOwner->SendNotify(PTREEN_FOCUSCHANGED, nullptr);
+    Invalidate(TRUE);
+}
+
+void CPropTreeList::DrawTrackBar(LONG x)
+{
+    CRect rc;
+    GetClientRect(&rc);
+    HDC dc = ::GetDC(m_hWnd);
+    ::PatBlt(dc, x - kTrackBarHalfWidth, 0, 2 * kTrackBarHalfWidth + 1, rc.Height(), PATINVERT);
+    ::ReleaseDC(m_hWnd, dc);
+}
+
+void CPropTreeList::OnLButtonDown(UINT, CPoint point)
+{
+    if (!m_pPropOwner || m_pPropOwner->IsDisableInput())
+        return;
+    // Offered for completeness; the tree does not forward it.
+    m_pPropOwner->SendNotify(NM_CLICK);
+    if (!m_pPropOwner->IsWindowEnabled())
+        return;
+    SetFocus();
+
+    const long hit = m_pPropOwner->HitTest(point);
+    switch (hit) {
+    case PTHT_DIVIDER:
+        if (!m_pPropOwner->SendNotify(PTREEN_COLUMNDRAG)) {
+            m_bColumnDrag = TRUE;
+            SetCapture();
+            m_nTrackX = m_pPropOwner->GetColumn();
+            DrawTrackBar(m_nTrackX);
+        }
+        break;
+    case PTHT_EXPANDBOX:
+        if (CPropTreeItem* item = m_pPropOwner->FindItem(point))
+            if (item->GetChild() && !m_pPropOwner->SendNotify(PTREEN_EXPANDING, item))
+                ExpandStep(item, !item->IsExpanded());
+        break;
+    case PTHT_CHECKBOX:
+        if (CPropTreeItem* item = m_pPropOwner->FindItem(point)) {
+            item->Check(!item->IsChecked());
+            m_pPropOwner->SendNotify(PTREEN_CHECKTOGGLED, item);
+            Invalidate(TRUE);
+        }
+        break;
+    default:
+        if (CPropTreeItem* item = m_pPropOwner->FindItem(point)) {
+            FocusStep(item);
+            if (hit == PTHT_VALUE && !item->IsRootLevel() && !m_pPropOwner->SendNotify(PTREEN_ACTIVATING, item) &&
+                !item->IsReadOnly())
+                item->Activate();
+        } else {
+            m_pPropOwner->SelectItems(nullptr, FALSE);
+            m_pPropOwner->SetFocusedItem(nullptr);
+            m_pPropOwner->SendNotify(PTREEN_FOCUSCHANGED, nullptr);
+            Invalidate(TRUE);
+        }
+        break;
+    }
+}
+
+void CPropTreeList::OnMouseMove(UINT, CPoint point)
+{
+    if (!m_bColumnDrag)
+        return;
+    DrawTrackBar(m_nTrackX);
+    DrawTrackBar(point.x);
+    m_nTrackX = point.x;
+}
+
+void CPropTreeList::OnLButtonUp(UINT, CPoint point)
+{
+    if (!m_bColumnDrag)
+        return;
+    DrawTrackBar(m_nTrackX);
+    m_bColumnDrag = FALSE;
+    ::ReleaseCapture();
+    if (m_pPropOwner) {
+        m_pPropOwner->SetColumn(point.x);
+        m_pPropOwner->UpdateMoveAllItems();
+    }
+    Invalidate(TRUE);
+}
+
+void CPropTreeList::OnLButtonDblClk(UINT, CPoint point)
+{
+    if (!m_pPropOwner)
+        return;
+    m_pPropOwner->SendNotify(NM_DBLCLK);
+    CPropTreeItem* item = m_pPropOwner->FindItem(point);
+    if (!item || !item->GetChild())
+        return;
+    switch (m_pPropOwner->HitTest(point)) {
+    case PTHT_DIVIDER:
+        break;
+    case PTHT_EXPANDBOX:
+        if (!m_pPropOwner->SendNotify(PTREEN_EXPANDING, item))
+            ExpandStep(item, !item->IsExpanded());
+        break;
+    case PTHT_CHECKBOX:
+        item->Check(!item->IsChecked());
+        m_pPropOwner->SendNotify(PTREEN_CHECKTOGGLED, item);
+        Invalidate(TRUE);
+        break;
+    case PTHT_VALUE:
+        if (!item->IsRootLevel())
+            break;
+        [[fallthrough]];
+    default:
+        FocusStep(item);
+        if (!m_pPropOwner->SendNotify(PTREEN_EXPANDING, item))
+            ExpandStep(item, !item->IsExpanded());
+        break;
+    }
+}
+
+BOOL CPropTreeList::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    if (!m_pPropOwner)
+        return TRUE;
+    SCROLLINFO si{};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_ALL;
+    GetScrollInfo(SB_VERT, &si, SIF_ALL);
+    CRect rc;
+    GetClientRect(&rc);
+    if (si.nMax - si.nMin >= rc.Height()) {
+        SetFocus();
+        OnVScroll(zDelta < 0 ? SB_LINEDOWN : SB_LINEUP, 0, nullptr);
+    }
+    return TRUE;
+}
+
+void CPropTreeList::AfterFocusMove(CPropTreeItem* pMovedTo)
+{
+    if (pMovedTo)
+        Invalidate(TRUE);
+}
+
+void CPropTreeList::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    if (!m_pPropOwner || m_pPropOwner->IsDisableInput() || !m_pPropOwner->IsWindowEnabled())
+        return;
+    CPropTreeItem* focus = m_pPropOwner->GetFocusedItem();
+    switch (nChar) {
+    case VK_RETURN:
+        if (focus && !focus->IsRootLevel() && !focus->IsReadOnly())
+            focus->Activate();
+        break;
+    case VK_END: AfterFocusMove(m_pPropOwner->FocusLast()); break;
+    case VK_HOME: AfterFocusMove(m_pPropOwner->FocusFirst()); break;
+    case VK_UP: AfterFocusMove(m_pPropOwner->FocusPrev()); break;
+    case VK_DOWN: AfterFocusMove(m_pPropOwner->FocusNext()); break;
+    case VK_LEFT:
+        if (focus) {
+            if (!m_pPropOwner->SendNotify(PTREEN_EXPANDING, focus) && focus->GetChild() && focus->IsExpanded())
+                ExpandStep(focus, FALSE);
+            else
+                AfterFocusMove(m_pPropOwner->FocusPrev());
+        }
+        break;
+    case VK_RIGHT:
+        if (focus) {
+            if (!m_pPropOwner->SendNotify(PTREEN_EXPANDING, focus) && focus->GetChild() && !focus->IsExpanded())
+                ExpandStep(focus, TRUE);
+            else
+                AfterFocusMove(m_pPropOwner->FocusNext());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+UINT CPropTreeList::OnGetDlgCode() { return DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTCHARS; }

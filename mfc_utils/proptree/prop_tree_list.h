@@ -1,0 +1,53 @@
+// CPropTreeList: the scrolling window of a property tree that paints the rows and takes
+// the user's mouse and keyboard input.
+#pragma once
+
+#include <afxwin.h>
+#include <mfc_utils/mfc_utils_api.h>
+
+class CPropTree;
+class CPropTreeItem;
+
+class MFC_UTILS_API CPropTreeList : public CWnd {
+public:
+    CPropTreeList();
+    ~CPropTreeList() override;
+
+    using CWnd::Create;
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    void SetPropOwner(CPropTree* pPropTree);
+
+    // Recomputes the scroll range and page from the shown rows and re-applies the column.
+    void UpdateResize();
+
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+
+protected:
+    void RecreateBackBuffer(int cx, int cy);
+    // Drops the focus when its row is no longer shown.
+    void CheckVisibleFocus();
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode();
+    DECLARE_MESSAGE_MAP()
+
+    CPropTree* m_pPropOwner;
+    CBitmap m_bmpBackBuffer;
+    CSize m_szBackBuffer;
+    LONG m_nTrackX;
+    BOOL m_bColumnDrag;
+
+private:
+    void ExpandStep(CPropTreeItem* pItem, BOOL bExpand);
+    void FocusStep(CPropTreeItem* pItem);
+    void DrawTrackBar(LONG x);
+    void AfterFocusMove(CPropTreeItem* pMovedTo);
+};

@@ -1,0 +1,276 @@
+// The list window: mouse, keys and wheel turned into notifications, scrolling, the
+// divider drag and the cursors.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tree_host.h"
+
+using namespace proptree_test;
+using test_support::RecordedMessage;
+using test_support::same_sequence;
+
+namespace {
+
+// Heading H (0..20) over A (21..41, collapsed, one child A1, check box), B (42..62,
+// read-only) and C (63..83, check box).
+struct Rows {
+    Rows()
+    {
+        h = host.add(L"Heading", nullptr, true);
+        a = host.add(L"A", h);
+        a1 = host.add(L"A1", a);
+        b = host.add(L"B", h);
+        c = host.add(L"C", h);
+        a->HasCheckBox();
+        b->ReadOnly();
+        c->HasCheckBox();
+        host.paint();
+        host.parent.clear();
+    }
+    void veto(UINT code)
+    {
+        host.parent.set_notify_reply([code](const NMHDR& n) -> LRESULT { return n.code == code ? 1 : 0; });
+    }
+    TreeHost host;
+    TestItem *h, *a, *a1, *b, *c;
+};
+
+void scroll(HWND list, int code, int pos = 0) { ::SendMessageW(list, WM_VSCROLL, MAKEWPARAM(code, pos), 0); }
+
+LRESULT wheel(HWND list, short delta) { return ::SendMessageW(list, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0); }
+
+} // namespace
+
+TEST(PropTreeList, MouseActionsSendTheirNotifications)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Rows&)> act;
+        std::function<std::vector<RecordedMessage>(Rows&)> expected;
+        std::function<void(Rows&)> check;
+    };
+    const Case cases[] = {
+        {"expand box", [](Rows& r) { r.host.click(6, 28); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_EXPANDING, r.a)}; },
+         [](Rows& r) { EXPECT_EQ(1, r.a->IsExpanded()); EXPECT_EQ(nullptr, r.host.tree.GetFocusedItem()); }},
+        {"vetoed expand", [](Rows& r) { r.veto(PTREEN_EXPANDING); r.host.click(6, 28); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_EXPANDING, r.a)}; },
+         [](Rows& r) { EXPECT_EQ(0, r.a->IsExpanded()); }},
+        {"label", [](Rows& r) { r.host.click(60, 50); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_FOCUSCHANGED, r.b)}; },
+         [](Rows& r) { EXPECT_EQ(r.b, r.host.tree.GetFocusedItem()); EXPECT_EQ(1, r.b->IsSelected()); }},
+        {"value of a read-only row", [](Rows& r) { r.host.click(200, 50); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_FOCUSCHANGED, r.b), note(PTREEN_ACTIVATING, r.b)}; },
+         [](Rows& r) { EXPECT_EQ(0, r.b->activations); EXPECT_EQ(1, r.b->IsSelected()); }},
+        {"value", [](Rows& r) { r.host.click(200, 70); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_FOCUSCHANGED, r.c), note(PTREEN_ACTIVATING, r.c)}; },
+         [](Rows& r) { EXPECT_EQ(1, r.c->activations); EXPECT_EQ(1, r.c->IsActivated()); }},
+        {"vetoed activation", [](Rows& r) { r.veto(PTREEN_ACTIVATING); r.host.click(200, 70); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_FOCUSCHANGED, r.c), note(PTREEN_ACTIVATING, r.c)}; },
+         [](Rows& r) { EXPECT_EQ(0, r.c->activations); }},
+        {"value of a heading", [](Rows& r) { r.host.click(200, 10); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_FOCUSCHANGED, r.h)}; },
+         [](Rows& r) { EXPECT_EQ(0, r.h->activations); }},
+        {"second click on the focused row", [](Rows& r) { r.host.click(60, 50); r.host.click(60, 50); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_FOCUSCHANGED, r.b)}; }, [](Rows&) {}},
+        {"below the last row", [](Rows& r) { r.b->Select(); r.host.click(150, 150); },
+         [](Rows&) { return std::vector<RecordedMessage>{note(PTREEN_FOCUSCHANGED, nullptr)}; },
+         [](Rows& r) { EXPECT_EQ(0, r.b->IsSelected()); }},
+        {"check box", [](Rows& r) { r.host.click(25, 72); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_CHECKTOGGLED, r.c)}; },
+         [](Rows& r) { EXPECT_EQ(1, r.c->IsChecked()); }},
+        {"double click, check box without children", [](Rows& r) { r.host.double_click(25, 72); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_CHECKTOGGLED, r.c)}; },
+         [](Rows& r) { EXPECT_EQ(1, r.c->IsChecked()); }},
+        {"double click, check box with children", [](Rows& r) { r.host.double_click(25, 30); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_CHECKTOGGLED, r.a), note(PTREEN_CHECKTOGGLED, r.a)}; },
+         [](Rows& r) { EXPECT_EQ(0, r.a->IsChecked()); }},
+        {"double click, label with children", [](Rows& r) { r.host.double_click(60, 30); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_FOCUSCHANGED, r.a), note(PTREEN_EXPANDING, r.a)}; },
+         [](Rows& r) { EXPECT_EQ(1, r.a->IsExpanded()); }},
+        {"double click, value with children", [](Rows& r) { r.host.double_click(200, 30); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_FOCUSCHANGED, r.a), note(PTREEN_ACTIVATING, r.a)}; },
+         [](Rows& r) { EXPECT_EQ(0, r.a->IsExpanded()); }},
+        {"collapse over the focus", [](Rows& r) { r.a->Expand(); r.host.paint(); r.host.click(60, 50); r.host.click(6, 28); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_FOCUSCHANGED, r.a1), note(PTREEN_EXPANDING, r.a),
+                                                          note(PTREEN_FOCUSCHANGED, nullptr)}; },
+         [](Rows& r) { EXPECT_EQ(nullptr, r.host.tree.GetFocusedItem()); EXPECT_EQ(0, r.a1->IsSelected()); }},
+        {"disabled input", [](Rows& r) { r.host.tree.DisableInput(); r.host.click(200, 70); r.host.key(VK_DOWN); r.host.tree.DisableInput(FALSE); },
+         [](Rows&) { return std::vector<RecordedMessage>{}; }, [](Rows& r) { EXPECT_EQ(0, r.c->activations); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Rows r;
+        k.act(r);
+        EXPECT_TRUE(same_sequence(k.expected(r), r.host.messages()));
+        k.check(r);
+    }
+}
+
+TEST(PropTreeList, KeysMoveFocusExpandAndActivate)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Rows&)> act;
+        std::function<std::vector<RecordedMessage>(Rows&)> expected;
+        std::function<void(Rows&)> check;
+    };
+    const Case cases[] = {
+        {"left on a leaf", [](Rows& r) { r.host.tree.SetFocusedItem(r.c); r.host.key(VK_LEFT); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_EXPANDING, r.c), note(PTREEN_FOCUSCHANGED, r.b)}; },
+         [](Rows& r) { EXPECT_EQ(r.b, r.host.tree.GetFocusedItem()); }},
+        {"right on a collapsed parent", [](Rows& r) { r.host.tree.SetFocusedItem(r.a); r.host.key(VK_RIGHT); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_EXPANDING, r.a)}; },
+         [](Rows& r) { EXPECT_EQ(1, r.a->IsExpanded()); EXPECT_EQ(r.a, r.host.tree.GetFocusedItem()); }},
+        {"left on an expanded parent", [](Rows& r) { r.host.tree.SetFocusedItem(r.h); r.host.key(VK_LEFT); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_EXPANDING, r.h)}; },
+         [](Rows& r) { EXPECT_EQ(0, r.h->IsExpanded()); EXPECT_EQ(r.h, r.host.tree.GetFocusedItem()); }},
+        {"arrows without a focus", [](Rows& r) { r.host.key(VK_LEFT); r.host.key(VK_RIGHT); },
+         [](Rows&) { return std::vector<RecordedMessage>{}; }, [](Rows&) {}},
+        {"down, end, up, home", [](Rows& r) { r.host.key(VK_DOWN); r.host.key(VK_END); r.host.key(VK_UP); r.host.key(VK_HOME); },
+         [](Rows& r) { return std::vector<RecordedMessage>{note(PTREEN_FOCUSCHANGED, r.h), note(PTREEN_FOCUSCHANGED, r.c),
+                                                          note(PTREEN_FOCUSCHANGED, r.b), note(PTREEN_FOCUSCHANGED, r.h)}; },
+         [](Rows& r) { EXPECT_EQ(1, r.h->IsSelected()); EXPECT_EQ(0, r.b->IsSelected()); }},
+        {"return", [](Rows& r) {
+             for (CPropTreeItem* item : {static_cast<CPropTreeItem*>(r.h), static_cast<CPropTreeItem*>(r.b), static_cast<CPropTreeItem*>(r.c)}) {
+                 r.host.tree.SetFocusedItem(item);
+                 r.host.key(VK_RETURN);
+             } },
+         [](Rows&) { return std::vector<RecordedMessage>{}; },
+         [](Rows& r) { EXPECT_EQ(0, r.h->activations + r.b->activations); EXPECT_EQ(1, r.c->activations); }},
+        {"other keys", [](Rows& r) { r.host.tree.SetFocusedItem(r.c); r.host.key(VK_SPACE); r.host.key('A'); },
+         [](Rows&) { return std::vector<RecordedMessage>{}; }, [](Rows& r) { EXPECT_EQ(0, r.c->IsChecked()); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Rows r;
+        k.act(r);
+        EXPECT_TRUE(same_sequence(k.expected(r), r.host.messages()));
+        k.check(r);
+    }
+    Rows r;
+    EXPECT_EQ(0x85, ::SendMessageW(r.host.list(), WM_GETDLGCODE, 0, 0));
+}
+
+TEST(PropTreeList, DividerDragMovesTheColumnAtRelease)
+{
+    Rows r;
+    const HWND list = r.host.list();
+    ::SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 50));
+    EXPECT_EQ(list, ::GetCapture());
+    ::SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 50));
+    EXPECT_EQ(100, r.host.tree.GetColumn()) << "only the bar moves during the drag";
+    ::SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(3, 50));
+    ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(3, 50));
+    EXPECT_EQ(16, r.host.tree.GetColumn());
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_GT(r.a->moves, 0) << "editors follow the column";
+    EXPECT_TRUE(same_sequence({note(PTREEN_COLUMNDRAG)}, r.host.messages()));
+
+    Rows vetoed;
+    vetoed.veto(PTREEN_COLUMNDRAG);
+    ::SendMessageW(vetoed.host.list(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 50));
+    ::SendMessageW(vetoed.host.list(), WM_LBUTTONUP, 0, MAKELPARAM(40, 50));
+    EXPECT_EQ(100, vetoed.host.tree.GetColumn());
+    EXPECT_EQ(nullptr, ::GetCapture());
+}
+
+TEST(PropTreeList, ScrollRangePageAndClamping)
+{
+    TreeHost host;  // list client 200 high
+    TestItem* groups[2];
+    for (TestItem*& group : groups) {
+        group = new TestItem(L"group", 20);
+        group->Expand();
+        host.tree.InsertItem(group);
+        for (int i = 0; i < 9; ++i)
+            host.tree.InsertItem(new TestItem(L"row", 20), group);
+    }
+    host.paint();
+    const HWND list = host.list();
+    SCROLLINFO si{};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_ALL;
+    ::GetScrollInfo(list, SB_VERT, &si);
+    EXPECT_EQ(0, si.nMin);
+    EXPECT_EQ(421, si.nMax) << "400 pixels of rows and the root's 21";
+    EXPECT_EQ(201u, si.nPage);
+
+    for (int i = 0; i < 3; ++i)
+        scroll(list, SB_PAGEDOWN);
+    EXPECT_EQ(220, host.tree.GetOrigin().y) << "the largest offset";
+    EXPECT_EQ(220, ::GetScrollPos(list, SB_VERT));
+    scroll(list, SB_THUMBTRACK, 50);
+    scroll(list, SB_THUMBPOSITION, 90);
+    EXPECT_EQ(50, host.tree.GetOrigin().y) << "the thumb position leaves the view where tracking put it";
+    scroll(list, SB_LINEUP);
+    EXPECT_EQ(29, host.tree.GetOrigin().y);
+    scroll(list, SB_PAGEUP);
+    EXPECT_EQ(0, host.tree.GetOrigin().y);
+
+    EXPECT_EQ(TRUE, wheel(list, -120));
+    EXPECT_EQ(21, host.tree.GetOrigin().y) << "one line whatever the delta";
+    wheel(list, 600);
+    EXPECT_EQ(0, host.tree.GetOrigin().y);
+
+    // Collapsing keeps the offset while the rest exceeds the window; the next scroll clamps.
+    scroll(list, SB_THUMBTRACK, 220);
+    groups[0]->Expand(FALSE);
+    host.tree.UpdatedItems();
+    EXPECT_EQ(220, host.tree.GetOrigin().y);
+    scroll(list, SB_LINEDOWN);
+    EXPECT_EQ(40, host.tree.GetOrigin().y);
+    groups[1]->Expand(FALSE);
+    host.tree.UpdatedItems();
+    EXPECT_EQ(0, host.tree.GetOrigin().y) << "everything fits";
+    EXPECT_EQ(TRUE, wheel(list, -120));
+    EXPECT_EQ(0, host.tree.GetOrigin().y) << "the wheel does nothing when all rows fit";
+    scroll(list, SB_LINEDOWN);
+    EXPECT_EQ(0, host.tree.GetOrigin().y) << "never above the first row";
+}
+
+TEST(PropTreeList, CursorsOverDividerAndBoxesComeFromTheLibrary)
+{
+    Rows r;
+    const HMODULE library = ::GetModuleHandleW(L"mfc_utils.dll");
+    ASSERT_NE(nullptr, library);
+    const HCURSOR split = ::LoadCursorW(library, MAKEINTRESOURCEW(8001));
+    const HCURSOR hand = ::LoadCursorW(library, MAKEINTRESOURCEW(8000));
+    ASSERT_NE(nullptr, split);
+    ASSERT_NE(hand, split);
+    struct Case {
+        int x, y;
+        HCURSOR cursor;
+    } const cases[] = {{100, 50, split}, {6, 28, hand}, {25, 72, hand}, {60, 50, nullptr}};
+    for (const Case& k : cases) {
+        POINT pt{k.x, k.y};
+        ::ClientToScreen(r.host.list(), &pt);
+        // The X server reports pointer moves late, and a late report of the previous place
+        // moves the pointer back: settle until the position holds.
+        int steady = 0;
+        for (int i = 0; i < 100 && steady < 3; ++i) {
+            POINT now{};
+            ::GetCursorPos(&now);
+            if (now.x == pt.x && now.y == pt.y) {
+                ++steady;
+            } else {
+                steady = 0;
+                ::SetCursorPos(pt.x, pt.y);
+            }
+            MSG msg;
+            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                ::DispatchMessageW(&msg);
+            ::Sleep(20);
+        }
+        ::SetCursor(nullptr);
+        ::SendMessageW(r.host.list(), WM_SETCURSOR, reinterpret_cast<WPARAM>(r.host.list()),
+                       MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        if (k.cursor) {
+            EXPECT_EQ(k.cursor, ::GetCursor()) << k.x << "," << k.y;
+        } else {
+            EXPECT_NE(split, ::GetCursor()) << "the label keeps the class cursor";
+            EXPECT_NE(hand, ::GetCursor());
+        }
+    }
+}

@@ -1,0 +1,407 @@
+// The container: insertion, ids, deletion with vetoes, enumeration, finding, hit testing,
+// focus navigation, the column and the notification filter.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tree_host.h"
+
+using namespace proptree_test;
+using test_support::same_sequence;
+
+namespace {
+
+std::vector<CPropTreeItem*> children_of(CPropTreeItem* parent)
+{
+    std::vector<CPropTreeItem*> items;
+    for (CPropTreeItem* child = parent->GetChild(); child; child = child->GetSibling())
+        items.push_back(child);
+    return items;
+}
+
+} // namespace
+
+TEST(PropTreeInsert, LinksNotifiesAndNumbersItems)
+{
+    TreeHost host;
+    EXPECT_EQ(nullptr, host.tree.InsertItem(nullptr));
+    auto* a = new TestItem(L"a");
+    a->SetCtrlID(500);  // lost on insertion
+    EXPECT_EQ(a, host.tree.InsertItem(a));
+    auto* b = new TestItem(L"b");
+    EXPECT_EQ(b, host.tree.InsertItemAfter(b, a));
+    EXPECT_EQ(1u, a->GetCtrlID()) << "the null insertion consumed no id";
+    EXPECT_EQ(2u, b->GetCtrlID());
+    EXPECT_EQ(host.tree.GetRootItem(), a->GetParent());
+    EXPECT_TRUE(same_sequence({note(PTREEN_INSERTED, a), note(PTREEN_INSERTED, b)}, host.messages()));
+
+    host.tree.DeleteItem(b);
+    EXPECT_EQ(3u, host.add(L"c")->GetCtrlID()) << "DeleteItem keeps counting";
+    host.tree.DeleteAllItems();
+    EXPECT_EQ(1u, host.add(L"d")->GetCtrlID()) << "DeleteAllItems starts again at 1";
+}
+
+TEST(PropTreeInsert, InsertAfterPlacesTheItemByItsSibling)
+{
+    TreeHost host;
+    TestItem* parent = host.add(L"parent");
+    TestItem* other = host.add(L"other parent");
+    TestItem* foreign = host.add(L"foreign", other);
+
+    auto* only = new TestItem(L"only");
+    host.tree.InsertItemAfter(only, foreign, parent);  // no children: the sibling is not looked at
+    auto* first = new TestItem(L"first");
+    host.tree.InsertItemAfter(first, nullptr, parent);
+    auto* middle = new TestItem(L"middle");
+    host.tree.InsertItemAfter(middle, first, parent);
+    auto* last = new TestItem(L"last");
+    host.tree.InsertItemAfter(last, foreign, parent);  // not a child of parent: appended
+    auto* appended = host.add(L"appended", parent);
+
+    EXPECT_EQ((std::vector<CPropTreeItem*>{first, middle, only, last, appended}), children_of(parent));
+    EXPECT_EQ((std::vector<CPropTreeItem*>{foreign}), children_of(other));
+}
+
+// The owner hears of a subtree parent first; a veto keeps an item and all below it.
+TEST(PropTreeDelete, AsksParentsBeforeChildrenAndHonoursVetoes)
+{
+    TreeHost host;
+    TestItem* top = host.add(L"top", nullptr, true);
+    TestItem* a = host.add(L"a", top, true);
+    TestItem* a1 = host.add(L"a1", a);
+    TestItem* b = host.add(L"b", top);
+    TestItem* kept = host.add(L"kept", nullptr, true);
+    TestItem* kept1 = host.add(L"kept1", kept);
+    host.parent.clear();
+
+    const CPropTreeItem* veto = kept;
+    host.parent.set_notify_reply([&veto](const NMHDR& h) -> LRESULT {
+        const auto& n = reinterpret_cast<const PTREE_NMHDR&>(h);
+        return h.code == PTREEN_DELETING && n.pItem == veto ? 1 : 0;
+    });
+    host.tree.DeleteItem(kept);
+    EXPECT_TRUE(same_sequence({note(PTREEN_DELETING, kept)}, host.messages())) << "no child is asked";
+    EXPECT_EQ(kept, kept1->GetParent());
+    EXPECT_EQ(2u, TestItem::alive().count(kept) + TestItem::alive().count(kept1));
+
+    host.parent.clear();
+    host.tree.DeleteItem(top);
+    EXPECT_TRUE(same_sequence({note(PTREEN_DELETING, top), note(PTREEN_DELETING, a), note(PTREEN_DELETING, a1),
+                               note(PTREEN_DELETING, b)},
+                              host.messages()));
+    for (const CPropTreeItem* gone : {top, a, a1, b})
+        EXPECT_EQ(0u, TestItem::alive().count(gone));
+    EXPECT_EQ((std::vector<CPropTreeItem*>{kept}), children_of(host.tree.GetRootItem()));
+}
+
+// A vetoed item inside a deleted subtree takes its destroyed parent's place.
+TEST(PropTreeDelete, VetoedItemInsideADeletedSubtreeMovesUp)
+{
+    TreeHost host;
+    TestItem* before = host.add(L"before");
+    TestItem* top = host.add(L"top", nullptr, true);
+    TestItem* a = host.add(L"a", top);
+    TestItem* keep = host.add(L"keep", top, true);
+    TestItem* keepChild = host.add(L"keep child", keep);
+    TestItem* c = host.add(L"c", top);
+    TestItem* after = host.add(L"after");
+    host.paint();
+    host.tree.SetFocusedItem(a);
+
+    host.parent.set_notify_reply([keep](const NMHDR& h) -> LRESULT {
+        return h.code == PTREEN_DELETING && reinterpret_cast<const PTREE_NMHDR&>(h).pItem == keep ? 1 : 0;
+    });
+    host.tree.DeleteItem(top);
+
+    EXPECT_EQ((std::vector<CPropTreeItem*>{before, keep, after}), children_of(host.tree.GetRootItem()));
+    EXPECT_EQ(host.tree.GetRootItem(), keep->GetParent());
+    EXPECT_EQ(keep, keepChild->GetParent());
+    EXPECT_EQ(nullptr, host.tree.GetFocusedItem()) << "the focused row was deleted";
+    for (const CPropTreeItem* gone : {top, a, c})
+        EXPECT_EQ(0u, TestItem::alive().count(gone));
+    // The visible list of the last paint holds only live rows, before any repaint.
+    for (CPropTreeItem* row : host.visible_rows())
+        EXPECT_EQ(1u, TestItem::alive().count(row));
+    EXPECT_EQ((std::vector<CPropTreeItem*>{before, keep, keepChild, after}), host.visible_rows());
+}
+
+TEST(PropTreeDelete, DeletingTheFocusedRowDropsFocusSilently)
+{
+    TreeHost host;
+    TestItem* a = host.add(L"a");
+    TestItem* b = host.add(L"b");
+    host.paint();
+    host.tree.FocusFirst();
+    ASSERT_EQ(a, host.tree.GetFocusedItem());
+    host.parent.clear();
+    host.tree.DeleteItem(a);
+    EXPECT_EQ(nullptr, host.tree.GetFocusedItem());
+    EXPECT_TRUE(same_sequence({note(PTREEN_DELETING, a)}, host.messages()));
+    EXPECT_EQ(b, host.tree.GetVisibleList());
+    EXPECT_EQ(nullptr, b->GetNextVisible());
+}
+
+TEST(PropTreeDelete, TreeDestructionReportsAndDestroysEveryItem)
+{
+    test_support::MessageRecorder parent;
+    parent.set_notify_detail([](const NMHDR& h) -> LPARAM {
+        return reinterpret_cast<LPARAM>(reinterpret_cast<const PTREE_NMHDR&>(h).pItem);
+    });
+    TestItem* a = nullptr;
+    TestItem* a1 = nullptr;
+    {
+        CPropTree tree;
+        tree.Create(WS_CHILD | WS_VISIBLE | PTREES_NOTIFY, CRect(0, 0, 200, 200), CWnd::FromHandle(parent.hwnd()),
+                    kTreeId);
+        a = new TestItem(L"a");
+        a1 = new TestItem(L"a1");
+        tree.InsertItem(a);
+        tree.InsertItem(a1, a);
+        parent.clear();
+    }
+    EXPECT_TRUE(same_sequence({note(PTREEN_DELETING, a), note(PTREEN_DELETING, a1)}, parent.messages()));
+    EXPECT_EQ(0u, TestItem::alive().count(a) + TestItem::alive().count(a1));
+}
+
+TEST(PropTreeFind, ByIdAndByPointUseTheRowBands)
+{
+    TreeHost host;
+    TestItem* a = host.add(L"a");
+    TestItem* hidden = host.add(L"hidden", a);  // a is collapsed
+    TestItem* b = host.add(L"b");
+    host.paint();
+    EXPECT_EQ(hidden, host.tree.FindItem(hidden->GetCtrlID())) << "shown or not";
+    EXPECT_EQ(nullptr, host.tree.FindItem(99u));
+    EXPECT_EQ(a, host.tree.FindItem(CPoint(500, 20)));
+    EXPECT_EQ(b, host.tree.FindItem(CPoint(0, 21)));
+    EXPECT_EQ(nullptr, host.tree.FindItem(CPoint(0, 42)));
+
+    // A counting callback sees every item but the root, parents first.
+    std::vector<CPropTreeItem*> seen;
+    auto* seenPtr = &seen;
+    host.tree.EnumItems(host.tree.GetRootItem(),
+                        [](CPropTree*, CPropTreeItem* item, LPARAM list) -> int {
+                            reinterpret_cast<std::vector<CPropTreeItem*>*>(list)->push_back(item);
+                            return 1;
+                        },
+                        reinterpret_cast<LPARAM>(seenPtr));
+    EXPECT_EQ((std::vector<CPropTreeItem*>{a, hidden, b}), seen);
+}
+
+TEST(PropTreeHitTest, Boundaries)
+{
+    TreeHost host;
+    TestItem* top = host.add(L"top", nullptr, true);
+    TestItem* row = host.add(L"row", top, true);
+    host.add(L"leaf", row);
+    row->HasCheckBox();
+    host.paint();
+    const long c = host.tree.GetColumn();
+    ASSERT_EQ(100, c);
+    // top at y 0..20, row at 21..41 (expand box (4,25)-(12,33), check box (21,25)-(35,39)).
+    struct Case {
+        int x, y;
+        long hit;
+    } const cases[] = {
+        {c - 5, 30, PTHT_DIVIDER}, {c + 5, 30, PTHT_DIVIDER}, {c - 6, 30, PTHT_LABEL}, {c + 6, 30, PTHT_VALUE},
+        {c + 3, 10, PTHT_LABEL},   {c + 6, 10, PTHT_VALUE},   {4, 25, PTHT_EXPANDBOX}, {12, 25, PTHT_LABEL},
+        {21, 30, PTHT_CHECKBOX},   {35, 30, PTHT_LABEL},      {10, 64, PTHT_EMPTY},    {4, 4, PTHT_EXPANDBOX},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(k.hit, host.tree.HitTest(CPoint(k.x, k.y))) << k.x << "," << k.y;
+}
+
+TEST(PropTreeColumn, SetColumnClampsToTheControlWidth)
+{
+    struct Case {
+        int width;
+        long asked;
+        long column;
+    } const cases[] = {{300, 5, 16}, {300, 1000, 284}, {300, 283, 283}, {300, 284, 284}, {20, 0, 4}};
+    for (const Case& k : cases) {
+        TreeHost host(k.width, 250);
+        host.tree.SetColumn(k.asked);
+        EXPECT_EQ(k.column, host.tree.GetColumn()) << "width " << k.width << " asked " << k.asked;
+    }
+}
+
+TEST(PropTreeFocus, NavigationMovesAndReportsTheFocus)
+{
+    TreeHost host;
+    TestItem* a = host.add(L"a", nullptr, true);
+    TestItem* a1 = host.add(L"a1", a);
+    TestItem* b = host.add(L"b");
+    host.paint();
+    host.parent.clear();
+
+    EXPECT_EQ(a, host.tree.FocusNext()) << "without a focus: the first row";
+    EXPECT_EQ(a1, host.tree.FocusNext());
+    EXPECT_EQ(b, host.tree.FocusNext());
+    EXPECT_EQ(nullptr, host.tree.FocusNext()) << "no wrap";
+    EXPECT_EQ(b, host.tree.GetFocusedItem());
+    EXPECT_EQ(a1, host.tree.FocusPrev());
+    EXPECT_EQ(a, host.tree.FocusFirst());
+    EXPECT_EQ(nullptr, host.tree.FocusPrev());
+    EXPECT_EQ(b, host.tree.FocusLast());
+    EXPECT_TRUE(same_sequence({note(PTREEN_FOCUSCHANGED, a), note(PTREEN_FOCUSCHANGED, a1),
+                               note(PTREEN_FOCUSCHANGED, b), note(PTREEN_FOCUSCHANGED, a1),
+                               note(PTREEN_FOCUSCHANGED, a), note(PTREEN_FOCUSCHANGED, b)},
+                              host.messages()));
+    // Only the focused row stays selected, also after a caller selected others.
+    a->Select();
+    a1->Select();
+    host.tree.FocusPrev();
+    EXPECT_EQ(0, a->IsSelected());
+    EXPECT_EQ(1, a1->IsSelected());
+    EXPECT_EQ(0, b->IsSelected());
+
+    host.tree.SetFocusedItem(nullptr);
+    EXPECT_EQ(b, host.tree.FocusPrev()) << "without a focus: the last row";
+}
+
+TEST(PropTreeFocus, FocusFirstOnAnEmptyTreeClearsTheFocus)
+{
+    TreeHost host;
+    TestItem* a = host.add(L"a");
+    host.paint();
+    host.tree.SetFocusedItem(a);
+    host.tree.ClearVisibleList();
+    host.parent.clear();
+    EXPECT_EQ(nullptr, host.tree.FocusFirst());
+    EXPECT_EQ(nullptr, host.tree.GetFocusedItem());
+    EXPECT_TRUE(same_sequence({note(PTREEN_FOCUSCHANGED, nullptr)}, host.messages()));
+}
+
+TEST(PropTreeFocus, EnsureVisibleExpandsAncestorsAndScrolls)
+{
+    TreeHost host;  // list 200 high: rows at tree y 0, 21, ...
+    TestItem* a = host.add(L"a");
+    TestItem* deep = nullptr;
+    for (int i = 0; i < 20; ++i)
+        deep = host.add(L"child", a);
+    host.paint();
+    ASSERT_EQ(0, host.tree.IsItemVisible(deep));
+
+    host.tree.EnsureVisible(deep);
+    EXPECT_EQ(1, a->IsExpanded());
+    EXPECT_EQ(1, host.tree.IsItemVisible(deep));
+    // deep's top is 420: one row of space below it asks for 420 + 42 - 200 = 262, which
+    // the scroll range (462 - page 201) clamps to 261.
+    EXPECT_EQ(261, host.tree.GetOrigin().y);
+    host.tree.EnsureVisible(a);
+    EXPECT_EQ(0, host.tree.GetOrigin().y);
+}
+
+TEST(PropTreeNotify, ForwardsOnlyTheTreeCodesAndOnlyWithTheStyle)
+{
+    TreeHost host;
+    host.parent.clear();
+    host.parent.set_notify_reply([](const NMHDR&) -> LRESULT { return 5; });
+    const UINT blocked[] = {static_cast<UINT>(NM_CLICK), static_cast<UINT>(NM_DBLCLK), static_cast<UINT>(-1104),
+                            static_cast<UINT>(-1111), static_cast<UINT>(-1100), static_cast<UINT>(-1113)};
+    for (UINT code : blocked)
+        EXPECT_EQ(0, host.tree.SendNotify(code)) << static_cast<int>(code);
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_EQ(5, host.tree.SendNotify(static_cast<UINT>(-1103)));
+    EXPECT_EQ(5, host.tree.SendNotify(PTREEN_CHECKTOGGLED));
+
+    TreeHost quiet(300, 250, WS_CHILD | WS_VISIBLE);
+    quiet.parent.set_notify_reply([](const NMHDR&) -> LRESULT { return 5; });
+    EXPECT_EQ(0, quiet.tree.SendNotify(PTREEN_DELETING));
+    quiet.add(L"x");
+    EXPECT_TRUE(quiet.messages().empty());
+}
+
+TEST(PropTreeFonts, SharedByAllTreesAndFreedWithTheLast)
+{
+    // No other tree exists at this point of the test program.
+    std::unique_ptr<CPropTree> first = std::make_unique<CPropTree>();
+    CFont* normal = CPropTree::GetNormalFont();
+    CFont* bold = CPropTree::GetBoldFont();
+    ASSERT_NE(nullptr, normal);
+    ASSERT_NE(nullptr, normal->m_hObject);
+    LOGFONTW n{}, b{};
+    ::GetObjectW(normal->m_hObject, sizeof(n), &n);
+    ::GetObjectW(bold->m_hObject, sizeof(b), &b);
+    EXPECT_EQ(700, b.lfWeight);
+    EXPECT_STREQ(n.lfFaceName, b.lfFaceName);
+    EXPECT_STREQ(L"Tahoma", n.lfFaceName) << "Wine's fonts provide Tahoma";
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = 500;
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+    EXPECT_EQ(metrics.lfMenuFont.lfHeight, n.lfHeight);
+
+    {
+        CPropTree second;
+        EXPECT_EQ(normal, CPropTree::GetNormalFont());
+        EXPECT_EQ(bold, CPropTree::GetBoldFont());
+    }
+    EXPECT_EQ(normal, CPropTree::GetNormalFont()) << "the first tree still uses them";
+    EXPECT_NE(0u, static_cast<unsigned>(::GetObjectType(normal->m_hObject)));
+    first.reset();
+    EXPECT_EQ(nullptr, CPropTree::GetNormalFont());
+    EXPECT_EQ(nullptr, CPropTree::GetBoldFont());
+    CPropTree again;
+    EXPECT_NE(nullptr, CPropTree::GetNormalFont());
+}
+
+// An owner that deletes rows itself while answering PTREEN_DELETING meets no freed item.
+TEST(PropTreeDelete, OwnerDeletingRowsWhileAskedIsSafe)
+{
+    TreeHost host;
+    TestItem* top = host.add(L"top", nullptr, true);
+    TestItem* a = host.add(L"a", top);
+    TestItem* b = host.add(L"b", top);
+    TestItem* c = host.add(L"c", top);
+    host.paint();
+    host.parent.clear();
+    bool once = false;
+    CPropTree* tree = &host.tree;
+    host.parent.set_notify_reply([&](const NMHDR& h) -> LRESULT {
+        if (h.code == PTREEN_DELETING && reinterpret_cast<const PTREE_NMHDR&>(h).pItem == a && !once) {
+            once = true;
+            tree->DeleteItem(b);  // the sibling the running deletion would visit next
+        }
+        return 0;
+    });
+    host.tree.DeleteItem(top);
+    EXPECT_TRUE(same_sequence({note(PTREEN_DELETING, top), note(PTREEN_DELETING, a), note(PTREEN_DELETING, b),
+                               note(PTREEN_DELETING, c)},
+                              host.messages()));
+    EXPECT_TRUE(TestItem::alive().empty());
+    EXPECT_EQ(nullptr, host.tree.GetRootItem()->GetChild());
+    EXPECT_EQ(nullptr, host.tree.GetVisibleList());
+}
+
+TEST(PropTreeDelete, ItemsOfAnotherTreeAreLeftAlone)
+{
+    TreeHost one;
+    TreeHost two;
+    TestItem* theirs = two.add(L"theirs");
+    one.parent.clear();
+    one.tree.DeleteItem(theirs);
+    EXPECT_TRUE(one.messages().empty());
+    EXPECT_EQ(theirs, two.tree.GetRootItem()->GetChild());
+    EXPECT_EQ(1u, TestItem::alive().count(theirs));
+}
+
+TEST(PropTreeVisibleList, AppendsOnceAndAnswersMembership)
+{
+    TreeHost host;
+    TestItem* a = host.add(L"a");
+    TestItem* b = host.add(L"b");
+    host.tree.ClearVisibleList();
+    host.tree.AddToVisibleList(nullptr);
+    host.tree.AddToVisibleList(a);
+    host.tree.AddToVisibleList(b);
+    host.tree.AddToVisibleList(a);  // a second append would close the list into a ring
+    EXPECT_EQ((std::vector<CPropTreeItem*>{a, b}), host.visible_rows());
+    EXPECT_EQ(1, host.tree.IsItemVisible(b));
+    EXPECT_EQ(0, host.tree.IsItemVisible(nullptr));
+    host.tree.ClearVisibleList();
+    EXPECT_EQ(0, host.tree.IsItemVisible(a));
+    EXPECT_EQ(nullptr, host.tree.GetVisibleList());
+}
