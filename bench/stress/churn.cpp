@@ -9,6 +9,7 @@
 
 #include "modal_closer.h"
 #include "stress_ids.h"
+#include "tree_fill.h"
 
 namespace stress {
 namespace {
@@ -138,6 +139,15 @@ bool records_count(CWnd& parent, int)
     // The stand-in logs every call made to it; that log is its own, not the library's.
     host_standin::reset();
     return count.total_records() == 120 && count.selected_records() == 7;
+}
+
+bool property_tree(CWnd& parent, int)
+{
+    CPropTree tree;
+    if (!make_tree(tree, parent, CRect(300, 10, 620, 300), kChildId))
+        return false;
+    click_values(tree);
+    return tree.GetFocusedItem() != nullptr;
 }
 
 bool progress(CWnd& parent, int cycle)
@@ -275,6 +285,7 @@ bool folder_browser(CWnd& parent, int)
 std::vector<Churn> all_churns()
 {
     return {
+        {L"property tree", property_tree},
         {L"splitter", splitter},
         {L"hyperlink", hyperlink},
         {L"file-name edit", filename_edit},

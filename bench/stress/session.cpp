@@ -1,5 +1,7 @@
-// The session dialog and its driver. A thread timer posts one batch of messages per tick;
-// the loop goes idle between batches, as it does between a user's inputs.
+// The session dialog and its driver. A timer posts a batch of messages every other tick;
+// the tick in between posts nothing, so that the loop goes idle between batches as it does
+// when a user pauses (a loop that never finds its queue empty never idles: after a paint,
+// only a message other than a paint starts the wait for idleness again).
 #include "session.h"
 
 #include <mfc_utils/mfc_utils.h>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "stress_ids.h"
+#include "tree_fill.h"
 
 namespace stress {
 namespace {
@@ -27,6 +30,13 @@ protected:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
+        // The tree takes the place of its frame.
+        const HWND frame = ::GetDlgItem(m_hWnd, IDC_STRESS_TREE);
+        RECT place{};
+        ::GetWindowRect(frame, &place);
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&place), 2);
+        ::DestroyWindow(frame);
+        m_treeMade = make_tree(m_tree, *this, place, IDC_STRESS_TREE);
         m_link.SubclassDlgItem(IDC_STRESS_LINK, this);
         m_link.SetFireChild(TRUE);
         m_link.ActiveToolTip(TRUE);
@@ -39,6 +49,8 @@ protected:
         m_picture.SetBitmap(IDB_STRESS_PICTURE);
         m_splitter.SubclassDlgItem(IDC_STRESS_SPLITTER, this);
         m_splitter.SetRange(100, 300);
+        // The tree's list window gets twice the share of the other targets.
+        m_targets.push_back(m_tree.GetCtrlParent()->GetSafeHwnd());
         for (int id : {IDC_STRESS_TREE, IDC_STRESS_LINK, IDC_STRESS_FILENAME, IDC_STRESS_COLOUR,
                        IDC_STRESS_PICTURE, IDC_STRESS_SPLITTER, IDC_STRESS_EDIT})
             m_targets.push_back(::GetDlgItem(m_hWnd, id));
@@ -48,18 +60,33 @@ protected:
 
     afx_msg void OnTimer(UINT_PTR)
     {
-        // Every message posted by the last tick has been handled and the loop went idle.
+        m_resting = !m_resting;
+        if (!m_resting)
+            return;
+        // Every message posted by the last batch has been handled and the loop went idle.
         sample();
         if (m_sent >= m_total) {
             KillTimer(kDriveTimer);
             result.last = Figures::measure(Figures::no_headroom);
             result.messages = m_sent;
-            result.completed = true;
+            result.completed = m_treeMade && result.menuItems == 2 * ((m_total + 7) / 20);
             EndDialog(IDOK);
             return;
         }
         for (long i = 0; i < kBatch && m_sent < m_total; ++i)
             drive_one();
+    }
+
+    // What a caller's dialog does on a right click: it builds a context menu (the framework
+    // wraps the new menu for it) and would track it; here it is only counted.
+    afx_msg LRESULT OnContextMenu(WPARAM, LPARAM)
+    {
+        const HMENU popup = ::CreatePopupMenu();
+        ::AppendMenuW(popup, MF_STRING, 1, L"Zoom to layer");
+        ::AppendMenuW(popup, MF_STRING, 2, L"Open attribute table");
+        result.menuItems += CMenu::FromHandle(popup)->GetMenuItemCount();
+        ::DestroyMenu(popup);
+        return 0;
     }
 
     // Closing keys are never sent; a stray Cancel would end the run early.
@@ -99,6 +126,9 @@ private:
         case 11:
             ::PostMessageW(target, WM_LBUTTONUP, 0, point);
             break;
+        case 12:
+            ::PostMessageW(m_hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target), MAKELPARAM(200, 200));
+            break;
         case 14:
         case 15: {
             static const UINT keys[] = {VK_TAB, VK_DOWN, 'A', VK_BACK, VK_UP, VK_RIGHT, VK_LEFT};
@@ -120,7 +150,10 @@ private:
     long m_total;
     long m_sent = 0;
     bool m_firstTaken = false;
+    bool m_resting = false;
     std::vector<HWND> m_targets;
+    CPropTree m_tree;
+    bool m_treeMade = false;
     CMyHyperLink m_link;
     CFilenameEdit m_filename;
     mfc_utils::CColorStatic m_colour;
@@ -130,6 +163,7 @@ private:
 
 BEGIN_MESSAGE_MAP(SessionDialog, CDialog)
     ON_WM_TIMER()
+    ON_MESSAGE(WM_CONTEXTMENU, &SessionDialog::OnContextMenu)
 END_MESSAGE_MAP()
 
 }  // namespace

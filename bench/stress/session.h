@@ -16,6 +16,7 @@ struct SessionResult {
     Figures last;                 // at the end, inside the loop
     long peakTemporaries = 0;     // the most wrappers held at any idle moment
     unsigned long long peakHeapBytes = 0;
+    long menuItems = 0;           // items of the context menus that the dialog built
 };
 
 SessionResult run_session(CWnd& parent, long messages);
