@@ -180,7 +180,7 @@ int wmain(int argc, wchar_t** argv)
                                                                               : stress::Figures::gdi_and_user);
     const long cycles = options.cycles > 0 ? options.cycles : std::max(start.gdiHeadroom, start.userHeadroom) + 1;
     std::wprintf(L"stress (%ls): %ld cycles of each control and dialog; handle headroom at the start: GDI %ld, USER %ld\n",
-                 options.shortRun ? L"short" : L"full", cycles, start.gdiHeadroom, start.userHeadroom);
+                 options.shortRun ? L"short" : options.cycles > 0 || options.messages != 100000 || options.reloads != 1000 ? L"chosen counts" : L"full", cycles, start.gdiHeadroom, start.userHeadroom);
     std::wprintf(L"  %-24ls %7ls %8ls %16ls %16ls %12ls %20ls\n", L"kind", L"cycles", L"seconds", L"GDI headroom",
                  L"USER headroom", L"windows", L"heap bytes");
     // The short run measures the USER headroom around everything together only (each
