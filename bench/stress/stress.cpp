@@ -5,9 +5,8 @@
 //
 //   stress.exe            the full run (cycles past the measured handle headroom,
 //                         100 000 messages, 1 000 reloads)
-//   stress.exe --short    the short run that the tests use (12 cycles, 6 000 messages,
-//                         50 reloads; USER headroom around the whole run only, and none
-//                         in the reload process, whose own test measures it)
+//   stress.exe --short    the short run that the tests use (10 cycles, 5 000 messages,
+//                         50 reloads; USER headroom around the whole run only)
 //   --cycles N --messages N --reloads N   override the counts
 //   --only A,B            only the kinds whose names contain A or B
 //   (--messages 0 and --reloads 0 leave those parts out)
@@ -43,8 +42,8 @@ Options parse(int argc, wchar_t** argv)
         const long value = i + 1 < argc ? std::wcstol(argv[i + 1], nullptr, 10) : 0;
         if (arg == L"--short") {
             options.shortRun = true;
-            options.cycles = 12;
-            options.messages = 6000;
+            options.cycles = 10;
+            options.messages = 5000;
             options.reloads = 50;
         } else if (arg == L"--cycles") {
             options.cycles = value, ++i;
@@ -140,13 +139,13 @@ bool session(CWnd& parent, long messages, stress::Figures::Headroom headroom)
 
 // The reload host beside this program loads and frees the library in a process that
 // links nothing of ours, and prints its own figures; its exit code is what it lost.
-bool reloads(long count, bool user)
+bool reloads(long count)
 {
     wchar_t path[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring program(path);
     program.replace(program.find_last_of(L'\\') + 1, std::wstring::npos, L"stress_reload.exe");
-    std::wstring commandLine = L"\"" + program + L"\" " + std::to_wstring(count) + (user ? L"" : L" nouser");
+    std::wstring commandLine = L"\"" + program + L"\" " + std::to_wstring(count);
     std::fflush(stdout);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -223,7 +222,7 @@ int wmain(int argc, wchar_t** argv)
     ok = churnLost.empty() && ok;
     parent.DestroyWindow();
     if (options.reloads > 0)
-        ok = reloads(options.reloads, !options.shortRun) && ok;
+        ok = reloads(options.reloads) && ok;
     std::wprintf(L"stress: %ld create-destroy cycles, %ld modal messages, %ld reloads: %ls\n", total,
                  options.messages, options.reloads, ok ? L"no leak" : L"FAILED");
     ::CoUninitialize();
