@@ -37,6 +37,10 @@ protected:
         ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&place), 2);
         ::DestroyWindow(frame);
         m_treeMade = make_tree(m_tree, *this, place, IDC_STRESS_TREE);
+        // The value items make their editors on first use: use each once, so that the
+        // windows counted inside the loop are all there from the start.
+        if (m_treeMade)
+            click_values(m_tree);
         m_link.SubclassDlgItem(IDC_STRESS_LINK, this);
         m_link.SetFireChild(TRUE);
         m_link.ActiveToolTip(TRUE);

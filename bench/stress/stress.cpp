@@ -9,6 +9,7 @@
 //                         50 reloads; USER headroom around the whole run only)
 //   --cycles N --messages N --reloads N   override the counts
 //   --only A,B            only the kinds whose names contain A or B
+//   --warmup N            messages of the unmeasured first session (2 000)
 //   (--messages 0 and --reloads 0 leave those parts out)
 #include <mfc_utils/mfc_utils.h>
 
@@ -31,6 +32,7 @@ struct Options {
     long cycles = 0;  // 0: past the handle headroom measured at the start
     long messages = 100000;
     long reloads = 1000;
+    long warmup = 2000;  // messages of the unmeasured first session
     std::vector<std::wstring> only;  // run only the kinds whose names contain one of these
 };
 
@@ -49,6 +51,8 @@ Options parse(int argc, wchar_t** argv)
             options.cycles = value, ++i;
         } else if (arg == L"--messages") {
             options.messages = value, ++i;
+        } else if (arg == L"--warmup") {
+            options.warmup = value, ++i;
         } else if (arg == L"--reloads") {
             options.reloads = value, ++i;
         } else if (arg == L"--only" && i + 1 < argc) {
@@ -203,7 +207,7 @@ int wmain(int argc, wchar_t** argv)
             }
     // So does a first, short modal session.
     if (options.messages > 0)
-        stress::run_session(parent, 500);
+        stress::run_session(parent, options.warmup);
     AfxDeleteTempMaps();
     const stress::Figures churnStart = stress::Figures::measure();
     for (const stress::Churn& kind : kinds) {
