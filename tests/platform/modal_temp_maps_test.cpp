@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "diagnostics.h"
@@ -17,8 +18,30 @@ namespace {
 constexpr UINT_PTR kTickTimer = 1;
 constexpr UINT_PTR kWatchdogTimer = 2;
 
-// Each timer tick (the loop has gone idle before it) notes how many temporary wrappers the
-// thread holds, then makes wrappers of handles that are new each time, as a handler that
+// Idle moments of each dialog's modal loop: it sends WM_ENTERIDLE to its owner, naming itself.
+std::map<HWND, LONG> g_idles;
+
+LRESULT CALLBACK CountingOwnerProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ENTERIDLE)
+        ++g_idles[reinterpret_cast<HWND>(lParam)];
+    return ::DefWindowProcW(hWnd, message, wParam, lParam);
+}
+
+// A visible top-level owner that counts the idle moments of the dialogs it owns.
+HWND MakeCountingOwner()
+{
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = CountingOwnerProc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ModalTempMapsOwner";
+    ::RegisterClassW(&wc);
+    return ::CreateWindowExW(0, wc.lpszClassName, L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
+                             nullptr, nullptr, wc.hInstance, nullptr);
+}
+
+// Each timer tick that follows an idle moment of the loop (a slow machine may deliver two
+// ticks without one between) notes how many temporary wrappers the thread holds, then makes wrappers of handles that are new each time, as a handler that
 // asks for the focus or selects a fresh brush does, and runs the test's own step.
 class ChurningDialog : public CDialog {
 public:
@@ -42,6 +65,9 @@ protected:
             EndDialog(-2);
             return;
         }
+        if (g_idles[m_hWnd] == m_idlesSeen)
+            return;
+        m_idlesSeen = g_idles[m_hWnd];
         const int tick = static_cast<int>(countAtTick.size());
         if (tick == m_ticks) {
             KillTimer(kTickTimer);
@@ -60,12 +86,21 @@ protected:
             step(*this, tick);
     }
 
+    // The idle moments of a dialog opened from this one come here.
+    afx_msg LRESULT OnEnterIdle(WPARAM, LPARAM lParam)
+    {
+        ++g_idles[reinterpret_cast<HWND>(lParam)];
+        return 0;
+    }
+
 private:
     int m_ticks;
+    LONG m_idlesSeen = -1;
 };
 
 BEGIN_MESSAGE_MAP(ChurningDialog, CDialog)
     ON_WM_TIMER()
+    ON_MESSAGE(WM_ENTERIDLE, &ChurningDialog::OnEnterIdle)
 END_MESSAGE_MAP()
 
 // The counts seen at every tick stayed at the first one's.
@@ -80,14 +115,14 @@ void ExpectNoGrowth(const std::vector<size_t>& counts, size_t ticks)
 TEST(ModalTempMaps, WrappersMadeInTheLoopAreFreedWhenItIdlesAndOlderOnesStay)
 {
     OwnModuleState module;
-    PlainWindow owner(L"STATIC", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND owner = MakeCountingOwner();
     PlainWindow held;
     const HBRUSH heldBrush = ::CreateSolidBrush(RGB(1, 2, 3));
     CWnd* heldWnd = CWnd::FromHandle(held.get());
     CGdiObject* heldGdi = CGdiObject::FromHandle(heldBrush);
     const size_t before = AfxTempObjectCount();
 
-    ChurningDialog dialog(CWnd::FromHandle(owner.get()), 20);
+    ChurningDialog dialog(CWnd::FromHandle(owner), 20);
     EXPECT_EQ(IDOK, dialog.DoModal());
     ExpectNoGrowth(dialog.countAtTick, 20);
 
@@ -99,17 +134,18 @@ TEST(ModalTempMaps, WrappersMadeInTheLoopAreFreedWhenItIdlesAndOlderOnesStay)
     EXPECT_EQ(heldBrush, heldGdi->m_hObject);
     AfxDeleteTempMaps();
     ::DeleteObject(heldBrush);
+    ::DestroyWindow(owner);
 }
 
 TEST(ModalTempMaps, ANestedLoopKeepsTheWrappersOfTheHandlerThatOpenedIt)
 {
     OwnModuleState module;
-    PlainWindow owner(L"STATIC", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND owner = MakeCountingOwner();
     bool sameWrapperAfterwards = false;
     bool handleKeptAfterwards = false;
     std::vector<size_t> innerCounts;
 
-    ChurningDialog outer(CWnd::FromHandle(owner.get()), 3);
+    ChurningDialog outer(CWnd::FromHandle(owner), 3);
     outer.step = [&](ChurningDialog& dialog, int tick) {
         if (tick != 0)
             return;
@@ -133,4 +169,5 @@ TEST(ModalTempMaps, ANestedLoopKeepsTheWrappersOfTheHandlerThatOpenedIt)
     EXPECT_TRUE(sameWrapperAfterwards);
     ExpectNoGrowth(outer.countAtTick, 3);
     AfxDeleteTempMaps();
+    ::DestroyWindow(owner);
 }
