@@ -37,10 +37,6 @@ protected:
         ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&place), 2);
         ::DestroyWindow(frame);
         m_treeMade = make_tree(m_tree, *this, place, IDC_STRESS_TREE);
-        // The value items make their editors on first use: use each once, so that the
-        // windows counted inside the loop are all there from the start.
-        if (m_treeMade)
-            click_values(m_tree);
         m_link.SubclassDlgItem(IDC_STRESS_LINK, this);
         m_link.SetFireChild(TRUE);
         m_link.ActiveToolTip(TRUE);
@@ -67,6 +63,11 @@ protected:
         m_resting = !m_resting;
         if (!m_resting)
             return;
+        // The value items make their editors on first use: once the rows have been painted
+        // (hit tests need their geometry), use each, so that the windows counted inside the
+        // loop are all there from the start.
+        if (m_sent == 0 && m_treeMade)
+            click_values(m_tree);
         // Every message posted by the last batch has been handled and the loop went idle.
         sample();
         if (m_sent >= m_total) {
