@@ -55,6 +55,9 @@ protected:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
+        // The first tick too waits for an idle moment (the messages of showing and activating
+        // the dialog come before it).
+        m_idlesSeen = g_idles[m_hWnd];
         SetTimer(kTickTimer, 10, nullptr);
         SetTimer(kWatchdogTimer, 10000, nullptr);
         return TRUE;
@@ -95,7 +98,7 @@ protected:
 
 private:
     int m_ticks;
-    LONG m_idlesSeen = -1;
+    LONG m_idlesSeen = 0;
 };
 
 BEGIN_MESSAGE_MAP(ChurningDialog, CDialog)
