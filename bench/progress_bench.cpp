@@ -1,6 +1,9 @@
 // The progress dialog beside plain modeless dialogs that do the same job with raw Win32:
 // setter calls per second (position changed or not, idle or busy queue) and the cost of
-// creating and destroying the window. Every contender uses the same pump.
+// creating and destroying the window. Every contender uses the same pump; a setter's
+// rate is reported as its time per call.
+#include "bench_table.h"
+
 #include <mfc_utils/mfc_utils.h>
 
 #include <commctrl.h>
@@ -138,11 +141,6 @@ struct Plain : Contender {
 
 using Factory = std::function<std::unique_ptr<Contender>(HWND)>;
 
-struct Named {
-    const char* name;
-    Factory make;
-};
-
 // Calls per second over about `seconds`: each call sets position(next(i)), after
 // `busy` messages were posted to the sink.
 double calls_per_second(Contender& c, HWND sink, int busy, bool changing, double seconds)
@@ -175,56 +173,47 @@ double create_destroy_ms(const Factory& make, HWND owner, int rounds)
 
 } // namespace
 
-int main()
+void run_progress_bench(bench::Table& table, const bench::Options& options)
 {
-    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&icc);
     const HWND owner = make_window(L"Owner", DefWindowProcW);
     const HWND sink = make_window(L"Sink", sink_proc);
     pump();
 
-    const Named contenders[] = {
-        {"ProgressDlg", [](HWND o) { return std::unique_ptr<Contender>(new Library(o)); }},
-        {"plain, same template", [](HWND o) { return std::unique_ptr<Contender>(new Plain(o, true)); }},
-        {"plain, bar only", [](HWND o) { return std::unique_ptr<Contender>(new Plain(o, false)); }},
-    };
+    const Factory library = [](HWND o) { return std::unique_ptr<Contender>(new Library(o)); };
+    const Factory sameTemplate = [](HWND o) { return std::unique_ptr<Contender>(new Plain(o, true)); };
+    const Factory barOnly = [](HWND o) { return std::unique_ptr<Contender>(new Plain(o, false)); };
     struct Load { const char* name; int busy; bool changing; };
     const Load loads[] = {
         {"idle queue, position changes", 0, true},
         {"idle queue, same position", 0, false},
-        {"busy queue (20 posted), changes", 20, true},
-        {"busy queue (20 posted), same", 20, false},
+        {"20 posted messages a call, position changes", 20, true},
+        {"20 posted messages a call, same position", 20, false},
     };
 
-    // Rounds alternate between the contenders; each keeps its best round.
-    constexpr int kRounds = 5;
-    std::printf("%-34s", "calls per second");
-    for (const Named& c : contenders)
-        std::printf(" %22s", c.name);
-    std::printf(" %12s\n", "ratio (1:2)");
+    // Rounds alternate between ours and the reference; the medians are compared.
+    const int rounds = options.quick ? 1 : 5;
+    const double seconds = options.quick ? 0.3 : 0.7;
     for (const Load& load : loads) {
-        std::vector<double> best(std::size(contenders), 0.0);
-        for (int round = 0; round < kRounds; ++round)
-            for (std::size_t i = 0; i < std::size(contenders); ++i) {
-                auto c = contenders[i].make(owner);
-                best[i] = std::max(best[i], calls_per_second(*c, sink, load.busy, load.changing, 0.7));
-            }
-        std::printf("%-34s", load.name);
-        for (double b : best)
-            std::printf(" %22.0f", b);
-        std::printf(" %12.2f\n", best[0] / best[1]);
+        std::vector<double> ours, plain;
+        for (int round = 0; round < rounds; ++round) {
+            ours.push_back(1000.0 / calls_per_second(*library(owner), sink, load.busy, load.changing, seconds));
+            plain.push_back(1000.0 / calls_per_second(*sameTemplate(owner), sink, load.busy, load.changing, seconds));
+        }
+        table.add({std::string("ProgressDlg::position, ") + load.name + ", per call",
+                   "plain dialog, same template", bench::median(ours), bench::median(plain)});
     }
 
-    std::printf("%-34s", "create + destroy, ms");
-    std::vector<double> best(std::size(contenders), 1e9);
-    for (int round = 0; round < kRounds; ++round)
-        for (std::size_t i = 0; i < std::size(contenders); ++i)
-            best[i] = std::min(best[i], create_destroy_ms(contenders[i].make, owner, 20));
-    for (double b : best)
-        std::printf(" %22.2f", b);
-    std::printf(" %12.2f\n", best[0] / best[1]);
+    std::vector<double> ours, plain, bare;
+    for (int round = 0; round < rounds; ++round) {
+        ours.push_back(create_destroy_ms(library, owner, 20));
+        plain.push_back(create_destroy_ms(sameTemplate, owner, 20));
+        bare.push_back(create_destroy_ms(barOnly, owner, 20));
+    }
+    table.add({"ProgressDlg, create + destroy", "plain dialog, same template", bench::median(ours),
+               bench::median(plain)});
+    table.add({"ProgressDlg, create + destroy", "plain dialog, bar and Cancel only", bench::median(ours),
+               bench::median(bare)});
 
     DestroyWindow(sink);
     DestroyWindow(owner);
-    return 0;
 }

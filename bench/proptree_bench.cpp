@@ -4,9 +4,15 @@
 //
 // The property tree inserts with the update flag off and refreshes once at the end. The
 // native tree inserts twice: in bulk (redraw off while inserting) and plainly, which
-// updates its scroll bar on every row (about 9 ms a row under Wine, so only up to 10 000
-// rows unless --plain-all is given). Moving the native selection also redraws its scroll bar at every step, so it is
-// timed over the first 1 000 rows only.
+// updates its scroll bar on every row (about 11 ms a row under Wine, so only for 1 000
+// rows unless --plain-all is given). Moving the native selection also redraws its scroll
+// bar at every step, so both trees move the focus over the same first rows only: the
+// growth then shows whether a step costs more in a bigger tree.
+//
+// Each size is measured over several rounds, alternating ours and the native tree, and
+// the medians are reported.
+#include "bench_table.h"
+
 #include <mfc_utils/mfc_utils.h>
 
 #include <commctrl.h>
@@ -24,29 +30,8 @@ constexpr int kGroup = 100;  // a heading and its 99 rows
 constexpr int kWidth = 300;
 constexpr int kHeight = 450;
 
-double now_ms()
-{
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double time_ms(const std::function<void()>& call)
-{
-    const double start = now_ms();
-    call();
-    return now_ms() - start;
-}
-
-double median_ms(int rounds, const std::function<void()>& call)
-{
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i)
-        times.push_back(time_ms(call));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using bench::median_ms;
+using bench::time_ms;
 
 void pump()
 {
@@ -72,8 +57,9 @@ HWND make_host(const wchar_t* title)
     return host;
 }
 
-int g_nativePlainInsertLimit = 10000;  // --plain-all: also 100 000 (about 15 minutes)
-constexpr int kNativeFocusSteps = 1000;
+int g_nativePlainInsertLimit = 1000;  // --plain-all: also 10 000 and 100 000 (about 20 minutes)
+int g_focusSteps = 300;               // per tree, the same for both
+int g_repeats = 5;                    // timed repetitions of paint and look-up, per round
 
 // Milliseconds; a negative value was not measured.
 struct Timings {
@@ -105,17 +91,18 @@ Timings measure_ours(int rows)
         });
         const HWND list = tree.GetCtrlParent()->GetSafeHwnd();
         pump();
-        t.paint = median_ms(5, [&] { RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
+        t.paint = median_ms(g_repeats, [&] { RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
         const unsigned lastId = static_cast<unsigned>(rows);
-        t.find = median_ms(5, [&] {
+        t.find = median_ms(g_repeats, [&] {
             if (!tree.FindItem(lastId))
-                std::printf("look-up failed\n");
+                std::fprintf(stderr, "look-up failed\n");
         });
+        t.focusSteps = std::min(rows, g_focusSteps);
         t.focus = time_ms([&] {
-            while (tree.FocusNext()) {
-            }
+            for (int step = 0; step < t.focusSteps; ++step)
+                if (!tree.FocusNext())
+                    std::fprintf(stderr, "FocusNext stopped early\n");
         });
-        t.focusSteps = rows;
         t.plainInsert = -1;
         pump();
         t.erase = time_ms([&] { tree.DeleteAllItems(); });
@@ -145,7 +132,7 @@ void insert_native_rows(HWND tree, int rows)
     }
 }
 
-Timings measure_native(int rows)
+Timings measure_native(int rows, bool plainToo)
 {
     HWND host = make_host(L"tree view");
     HWND tree = CreateWindowExW(0, WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES, 0, 0,
@@ -157,7 +144,7 @@ Timings measure_native(int rows)
         insert_native_rows(tree, rows);
         SendMessageW(tree, WM_SETREDRAW, TRUE, 0);
     });
-    if (rows <= g_nativePlainInsertLimit) {
+    if (plainToo && rows <= g_nativePlainInsertLimit) {
         TreeView_DeleteAllItems(tree);
         pump();
         t.plainInsert = time_ms([&] { insert_native_rows(tree, rows); });
@@ -165,9 +152,9 @@ Timings measure_native(int rows)
         t.plainInsert = -1;
     }
     pump();
-    t.paint = median_ms(5, [&] { RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
+    t.paint = median_ms(g_repeats, [&] { RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
     // The same look-up: every item in display order until the one with the last id.
-    t.find = median_ms(5, [&] {
+    t.find = median_ms(g_repeats, [&] {
         HTREEITEM item = TreeView_GetRoot(tree);
         while (item) {
             TVITEMW data{};
@@ -186,9 +173,9 @@ Timings measure_native(int rows)
             item = next;
         }
         if (!item)
-            std::printf("native look-up failed\n");
+            std::fprintf(stderr, "native look-up failed\n");
     });
-    t.focusSteps = std::min(rows, kNativeFocusSteps);
+    t.focusSteps = std::min(rows, g_focusSteps);
     t.focus = time_ms([&] {
         HTREEITEM item = TreeView_GetRoot(tree);
         for (int step = 0; item && step < t.focusSteps; ++step) {
@@ -203,64 +190,79 @@ Timings measure_native(int rows)
     return t;
 }
 
+// The median of each field over the rounds.
+Timings medians(const std::vector<Timings>& rounds)
+{
+    Timings m{};
+    for (double Timings::*field :
+         {&Timings::paint, &Timings::insert, &Timings::plainInsert, &Timings::find, &Timings::focus, &Timings::erase}) {
+        std::vector<double> values;
+        for (const Timings& t : rounds)
+            if (t.*field >= 0)
+                values.push_back(t.*field);
+        m.*field = bench::median(values);
+    }
+    m.focusSteps = rounds.front().focusSteps;
+    return m;
+}
+
 } // namespace
 
-int main(int argc, char** argv)
+void run_proptree_bench(bench::Table& table, const bench::Options& options)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--plain-all")
-            g_nativePlainInsertLimit = 100000;
-    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_TREEVIEW_CLASSES};
-    InitCommonControlsEx(&icc);
+    if (options.plainAll)
+        g_nativePlainInsertLimit = 100000;
+    const int rounds = options.quick ? 1 : 3;
+    g_repeats = options.quick ? 3 : 5;
+    g_focusSteps = options.quick ? 100 : 300;
 
     const int sizes[] = {1000, 10000, 100000};
     std::map<int, Timings> ours, native;
     for (int rows : sizes) {
-        ours[rows] = measure_ours(rows);
-        std::fprintf(stderr, "property tree, %d rows: done\n", rows);
-        native[rows] = measure_native(rows);
-        std::fprintf(stderr, "native tree, %d rows: done\n", rows);
+        std::vector<Timings> a, b;
+        for (int round = 0; round < rounds; ++round) {
+            a.push_back(measure_ours(rows));
+            // The plain insertion is flat per row and slow: one round is enough.
+            b.push_back(measure_native(rows, round == 0));
+        }
+        ours[rows] = medians(a);
+        native[rows] = medians(b);
+        std::fprintf(stderr, "property tree and native tree, %d rows: done\n", rows);
     }
 
-    std::printf("| operation | rows | property tree ms | us/row | native tree ms | us/row | ours / native |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
-    auto row = [](const char* name, int rows, double a, int aRows, double b, int bRows) {
-        if (b < 0) {
-            std::printf("| %s | %d | %.2f | %.3f | not run | | |\n", name, rows, a, 1000.0 * a / aRows);
+    auto growth = [&](double Timings::*field, int rows, double& a, double& b) {
+        if (rows != 100000)
             return;
+        a = ours[100000].*field / ours[10000].*field;
+        b = native[100000].*field > 0 && native[10000].*field > 0 ? native[100000].*field / native[10000].*field : -1;
+    };
+    struct Operation {
+        const char* name;
+        const char* reference;
+        double Timings::*ours;
+        double Timings::*native;
+    };
+    const Operation operations[] = {
+        {"full paint", "SysTreeView32", &Timings::paint, &Timings::paint},
+        {"insert", "SysTreeView32, redraw off", &Timings::insert, &Timings::insert},
+        {"insert", "SysTreeView32, plainly", &Timings::insert, &Timings::plainInsert},
+        {"FindItem by id (the last)", "SysTreeView32, walk", &Timings::find, &Timings::find},
+        {"FocusNext, the first steps", "SysTreeView32, TVM_SELECTITEM", &Timings::focus, &Timings::focus},
+        {"DeleteAllItems", "SysTreeView32", &Timings::erase, &Timings::erase},
+    };
+    for (const Operation& op : operations)
+        for (int rows : sizes) {
+            if (native[rows].*op.native < 0)
+                continue;  // the plain insertion of many rows, without --plain-all
+            const bool focus = op.ours == &Timings::focus;
+            std::string name = std::string("CPropTree, ") + op.name + ", " + std::to_string(rows) + " rows";
+            if (focus)
+                name += " (" + std::to_string(ours[rows].focusSteps) + " steps)";
+            bench::Row row{name, op.reference, ours[rows].*op.ours, native[rows].*op.native};
+            row.rows = focus ? ours[rows].focusSteps : rows;
+            row.theirRows = focus ? native[rows].focusSteps : rows;
+            if (op.native != &Timings::plainInsert)
+                growth(op.ours, rows, row.oursGrowth, row.theirGrowth);
+            table.add(row);
         }
-        const double perA = 1000.0 * a / aRows, perB = 1000.0 * b / bRows;
-        std::printf("| %s | %d | %.2f | %.3f | %.2f | %.3f | %.4f |\n", name, rows, a, perA, b, perB, perA / perB);
-    };
-    for (int rows : sizes)
-        row("full paint", rows, ours[rows].paint, rows, native[rows].paint, rows);
-    for (int rows : sizes)
-        row("insert, native in bulk", rows, ours[rows].insert, rows, native[rows].insert, rows);
-    for (int rows : sizes)
-        row("insert, native plainly", rows, ours[rows].insert, rows, native[rows].plainInsert, rows);
-    for (int rows : sizes)
-        row("FindItem by id (last)", rows, ours[rows].find, rows, native[rows].find, rows);
-    for (int rows : sizes)
-        row("FocusNext, each row", rows, ours[rows].focus, ours[rows].focusSteps, native[rows].focus,
-            native[rows].focusSteps);
-    for (int rows : sizes)
-        row("DeleteAllItems", rows, ours[rows].erase, rows, native[rows].erase, rows);
-    std::printf("\n(Ratios compare the per-row costs; the native selection was moved over its first %d rows.)\n",
-                kNativeFocusSteps);
-
-    std::printf("\nGrowth of the total time from 10 000 to 100 000 rows (linear is about 10):\n\n");
-    std::printf("| operation | property tree | native tree |\n|---|---:|---:|\n");
-    auto growth = [&](const char* name, double Timings::*field, bool nativeComparable) {
-        const double a = ours[100000].*field / ours[10000].*field;
-        if (nativeComparable)
-            std::printf("| %s | %.1f | %.1f |\n", name, a, native[100000].*field / native[10000].*field);
-        else
-            std::printf("| %s | %.1f | (fixed %d steps) |\n", name, a, kNativeFocusSteps);
-    };
-    growth("full paint", &Timings::paint, true);
-    growth("insert (native in bulk)", &Timings::insert, true);
-    growth("FindItem by id", &Timings::find, true);
-    growth("FocusNext, each row", &Timings::focus, false);
-    growth("DeleteAllItems", &Timings::erase, true);
-    return 0;
 }

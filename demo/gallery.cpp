@@ -1,9 +1,11 @@
 // The gallery: every page of the library's controls and dialogs in front of a person, with
 // a screenshot of each.
 //
-//   gallery.exe OUTDIR          tour: open every page, write OUTDIR\*.bmp, close all, exit
-//   gallery.exe OUTDIR --stay   a window with one button per page, until it is closed
-// The exit code is 1 when a picture could not be written.
+//   gallery.exe OUTDIR          tour: picture the main window before and after edits, open
+//                               every page, write OUTDIR\*.bmp, close all, exit
+//   gallery.exe OUTDIR --stay   the main window (pages in its menu), until it is closed
+// The exit code is 1 when a picture could not be written or the main window did not
+// react to an edit of the tour.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -14,6 +16,7 @@
 
 #include "gallery_page.h"
 #include "gallery_state.h"
+#include "main_window.h"
 
 GalleryState& gallery_state()
 {
@@ -22,55 +25,6 @@ GalleryState& gallery_state()
 }
 
 namespace {
-
-constexpr int k_first_page_id = 100;
-constexpr int k_button_height = 28;
-
-void add_page_buttons(HWND parent)
-{
-    const auto& pages = gallery_pages();
-    for (size_t i = 0; i < pages.size(); ++i) {
-        HWND button = CreateWindowExW(0, L"BUTTON", pages[i].name, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
-                                      10, 10 + static_cast<int>(i) * (k_button_height + 6), 260,
-                                      k_button_height, parent,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(k_first_page_id + i)),
-                                      nullptr, nullptr);
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
-    }
-}
-
-LRESULT CALLBACK gallery_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    switch (msg) {
-    case WM_CREATE:
-        add_page_buttons(hwnd);
-        return 0;
-    case WM_COMMAND: {
-        const size_t page = LOWORD(wp) - k_first_page_id;
-        if (page < gallery_pages().size())
-            gallery_pages()[page].show(hwnd, false);
-        return 0;
-    }
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-HWND create_main_window(HINSTANCE instance)
-{
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = gallery_proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    wc.lpszClassName = L"MfcUtilsGallery";
-    RegisterClassW(&wc);
-    const int height = 60 + static_cast<int>(gallery_pages().size()) * (k_button_height + 6);
-    return CreateWindowExW(0, wc.lpszClassName, L"mfc_utils gallery", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                           20, 20, 300, height, nullptr, nullptr, instance, nullptr);
-}
 
 void run_message_loop()
 {
@@ -86,7 +40,7 @@ void run_message_loop()
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int)
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
 {
     int argc = 0;
     LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
@@ -98,17 +52,23 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int)
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
-    HWND main = create_main_window(instance);
-    if (stay) {
+    HWND main = create_gallery_main_window(true);
+    bool main_reacted = main != nullptr;
+    if (main == nullptr) {
+        ++gallery_state().pictures_missing;   // no main window, no picture of it
+    } else if (stay) {
         run_message_loop();
     } else {
+        main_reacted = tour_gallery_main_window(main);
         for (const GalleryPage& page : gallery_pages())
             page.show(main, true);
         DestroyWindow(main);
         run_message_loop();
-        std::printf("gallery: %u pages shown, %d pictures missing\n",
-                    static_cast<unsigned>(gallery_pages().size()), gallery_state().pictures_missing);
     }
+    if (!stay)
+        std::printf("gallery: main window %s, %u pages shown, %d pictures missing\n",
+                    main_reacted ? "reacted to every edit" : "did NOT react to its edits",
+                    static_cast<unsigned>(gallery_pages().size()), gallery_state().pictures_missing);
     OleUninitialize();
-    return gallery_state().pictures_missing == 0 ? 0 : 1;
+    return gallery_state().pictures_missing == 0 && main_reacted ? 0 : 1;
 }

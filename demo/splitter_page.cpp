@@ -3,6 +3,7 @@
 #include <mfc_utils/mfc_utils.h>
 
 #include "gallery_page.h"
+#include "gallery_samples.h"
 
 namespace {
 
@@ -21,38 +22,6 @@ enum : UINT {
     kLinkVisited,
 };
 
-// Four 12 x 12 arrows: open (down), open pressed, closed (up), closed pressed.
-void DrawStateImages(CImageList& images)
-{
-    images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 4, 0);
-    HDC screen = ::GetDC(nullptr);
-    for (int i = 0; i < 4; ++i) {
-        HDC dc = ::CreateCompatibleDC(screen);
-        HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 12, 12);
-        HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
-        const RECT all{0, 0, 12, 12};
-        HBRUSH mask = ::CreateSolidBrush(RGB(255, 0, 255));
-        ::FillRect(dc, &all, mask);
-        ::DeleteObject(mask);
-        const bool closed = i >= 2;
-        const bool pressed = (i & 1) != 0;
-        HBRUSH fill = ::CreateSolidBrush(pressed ? RGB(0, 90, 200) : RGB(64, 64, 64));
-        HGDIOBJ oldBrush = ::SelectObject(dc, fill);
-        HGDIOBJ oldPen = ::SelectObject(dc, ::GetStockObject(NULL_PEN));
-        const POINT down[] = {{1, 3}, {11, 3}, {6, 9}};
-        const POINT up[] = {{1, 9}, {11, 9}, {6, 3}};
-        ::Polygon(dc, closed ? up : down, 3);
-        ::SelectObject(dc, oldPen);
-        ::SelectObject(dc, oldBrush);
-        ::DeleteObject(fill);
-        ::SelectObject(dc, oldBitmap);
-        ::DeleteDC(dc);
-        ::ImageList_AddMasked(images.GetSafeHandle(), bitmap, RGB(255, 0, 255));
-        ::DeleteObject(bitmap);
-    }
-    ::ReleaseDC(nullptr, screen);
-}
-
 // The page window as a framework object: it reflects the links' notifications back to
 // them and moves the panes when a splitter reports a move. It deletes itself with its
 // window.
@@ -60,7 +29,7 @@ class SplitterPage : public CWnd {
 public:
     void Build()
     {
-        DrawStateImages(m_images);
+        draw_splitter_state_images(m_images);
         AddPane(m_top, kPaneTop, CRect(10, 10, 300, 150), L"Upper pane");
         AddPane(m_bottom, kPaneBottom, CRect(10, 166, 300, 250), L"Lower pane");
         AddPane(m_topRight, kPaneTopRight, CRect(320, 10, 610, 150), L"Upper pane");

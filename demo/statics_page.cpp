@@ -4,14 +4,12 @@
 #include <memory>
 
 #include "gallery_page.h"
+#include "gallery_samples.h"
 #include "statics_page_ids.h"
 
 namespace {
 
 enum : UINT { kLongPathId = 100, kShortPathId, kPictureId, kRedId, kGreenId, kBlueId, kBrowseId, kLabelId };
-
-const wchar_t k_long_path[] =
-    L"C:\\Projects\\Regional water survey 2026\\Catchment boundaries\\Working copies\\rivers_and_lakes.shp";
 
 // The page: a framework window, so that it hands the colour and draw-item messages back
 // to the controls. It deletes itself when its window is destroyed.
@@ -26,7 +24,7 @@ public:
         Child(L"EDIT", L"", WS_BORDER | ES_AUTOHSCROLL, kShortPathId, 280, 30, 250, 22);
         m_longPath.SubclassDlgItem(kLongPathId, this);
         m_shortPath.SubclassDlgItem(kShortPathId, this);
-        m_longPath.SetFilename(k_long_path);
+        m_longPath.SetFilename(k_sample_long_path);
         m_shortPath.SetFilename(L"C:\\Data\\roads.shp");
 
         Label(L"CBitmapPicture: 48 x 32 pixels stretched to 240 x 120", 10, 130, 275);
@@ -53,9 +51,7 @@ public:
     void Browse(bool tour)
     {
         mfc_utils::BrowseForFolder browser(m_hWnd);
-        browser.title(L"Choose the output folder");
-        browser.description(L"The maps are written to this folder.");
-        browser.initial_dir(L"C:\\windows\\system32\\drivers\\etc\\hosts");
+        configure_output_browser(browser);
         if (tour) {
             capture_modal(L"statics_folder", [&] { browser.Show(); },
                           [](HWND dialog) { ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });

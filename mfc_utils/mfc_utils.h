@@ -1,4 +1,9 @@
 // The whole public interface of mfc_utils, with the framework types it builds on.
+//
+// Threading: each window, control and dialog object is used on the thread that creates
+// its window, and the modal ones (MessageBoxW, BrowseForFolder::Show, DoModal) run their
+// message loop on the calling thread. The unit and record-count functions call the host's
+// COM objects from the calling thread, which must be in a COM apartment.
 #pragma once
 
 #include <afxwin.h>

@@ -23,6 +23,7 @@ target_sources(mfc_platform PUBLIC FILE_SET HEADERS BASE_DIRS ${CMAKE_CURRENT_SO
     include/afxdlg.h
     include/afxmenu.h
     include/afxmsg_.h
+    include/afxpriv.h
     include/afxstate.h
     include/afxstr.h
     include/afxver_.h

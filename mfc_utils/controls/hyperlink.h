@@ -18,6 +18,7 @@ public:
     // Also the window text. GetLinkText returns what was given here, not the window text.
     void SetLinkText(CString text);
     CString GetLinkText() { return m_linkText; }
+    // The address a click opens with the shell (outside fire-child mode).
     void SetLinkUrl(CString url) { m_linkUrl = url; }
     CString GetLinkUrl() { return m_linkUrl; }
 
@@ -25,6 +26,7 @@ public:
     void SetLinkColor(unsigned long color) { m_linkColor = color; }
     void SetHoverColor(unsigned long color) { m_hoverColor = color; }
     void SetVisitedColor(unsigned long color) { m_visitedColor = color; }
+    // Colours of the link's tool tip.
     void SetToolTipTextColor(unsigned long color);
     void SetToolTipBgColor(unsigned long color);
 

@@ -43,6 +43,7 @@ public:
     // SS_NOTIFY from its template to receive the mouse).
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
 
+    // Returns the previous orientation; the bar is neither moved nor resized.
     EOrientation SetOrientation(EOrientation orientation);
     EOrientation GetOrientation() const { return m_orientation; }
 
@@ -51,13 +52,17 @@ public:
     // [root - below, root + above]; a negative root is the bar's current centre.
     void SetRange(int nBelow, int nAbove, int nRoot);
 
+    // A raised edge around the bar (the default) or none.
     void Set3DBorder(bool border) { m_3dBorder = border; }
     // Four images: open, open pressed, closed, closed pressed. The list stays the caller's.
     void SetStateImages(CImageList* pImages, bool closeToMax);
+    // Text drawn on a horizontal bar, after the state image.
     void SetCaption(const wchar_t* caption);
     // Shown as "caption (n)"; 0 shows the caption alone.
     void SetSecondaryCaption(long number);
 
+    // SetClosedState moves the bar to the closing end of its range, remembering where it
+    // was; SetOpenedState sends SPN_OPENING and moves it back. The moves send SPN_SIZED.
     void SetClosedState();
     void SetOpenedState();
     bool IsOpened() const { return !m_closed; }

@@ -21,6 +21,13 @@ void DoubleProgressDlgImpl::total_message(const std::wstring& text)
     item_text(IDC_MULTI_PROGRESS_TOTAL_MESSAGE, text);
 }
 
+int DoubleProgressDlgImpl::poll_total(int (ProgressBarRange::*value)() const)
+{
+    if (!has_window() || !pump_survived())
+        return 0;
+    return (m_totalBar.*value)();
+}
+
 int DoubleProgressDlgImpl::progress_ctrl_id() const { return IDC_MULTI_PROGRESS_BAR; }
 int DoubleProgressDlgImpl::animation_ctrl_id() const { return IDC_MULTI_PROGRESS_ANIMATION; }
 int DoubleProgressDlgImpl::message_ctrl_id() const { return IDC_MULTI_PROGRESS_MESSAGE; }

@@ -7,25 +7,27 @@ namespace {
 
 // Per thread: each thread has its own queue, and a pump on one thread must not silence
 // another's.
-thread_local bool t_pumping = false;
+thread_local int t_depth = 0;
 
-class PumpGuard {
+// Deep enough for a few jobs started from handlers, each with a dialog of its own; a chain
+// of handlers that each start one stops nesting here, well before the stack runs out.
+constexpr int kMaxDepth = 8;
+
+class DepthGuard {
 public:
-    PumpGuard() { t_pumping = true; }
-    ~PumpGuard() { t_pumping = false; }
-    PumpGuard(const PumpGuard&) = delete;
-    PumpGuard& operator=(const PumpGuard&) = delete;
+    DepthGuard() { ++t_depth; }
+    ~DepthGuard() { --t_depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
 };
 
 } // namespace
 
 void pump_pending_messages()
 {
-    // Without this a handler that reports progress from inside the pump would pump again,
-    // take the next such message and recurse until the stack runs out.
-    if (t_pumping)
+    if (t_depth >= kMaxDepth)
         return;
-    const PumpGuard guard;
+    const DepthGuard guard;
     MSG msg;
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {

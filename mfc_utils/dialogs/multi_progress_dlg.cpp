@@ -1,7 +1,6 @@
 #include <mfc_utils/dialogs/multi_progress_dlg.h>
 
 #include "double_progress_dlg_impl.h"
-#include "message_pump.h"
 
 namespace mfc_utils {
 
@@ -24,21 +23,9 @@ void MultiProgressDlg::total_range(int low, int high) { impl().total_range(low, 
 void MultiProgressDlg::total_position(int p) { impl().total_position(p); }
 void MultiProgressDlg::total_message(const std::wstring& text) { impl().total_message(text); }
 
-int MultiProgressDlg::total_min_position() const
-{
-    if (!impl().has_window())
-        return 0;
-    pump_pending_messages();
-    return impl().total_bar().minimum();
-}
-
-int MultiProgressDlg::total_max_position() const
-{
-    if (!impl().has_window())
-        return 0;
-    pump_pending_messages();
-    return impl().total_bar().maximum();
-}
+// Nothing of this object may be touched after the pump: a handler may have deleted it.
+int MultiProgressDlg::total_min_position() const { return impl().poll_total_minimum(); }
+int MultiProgressDlg::total_max_position() const { return impl().poll_total_maximum(); }
 
 int MultiProgressDlg::total_position() const { return impl().total_bar().position(); }
 

@@ -9,6 +9,7 @@ class DoubleProgressDlgImpl;
 
 // A total bar with its own message line above the main bar; the inherited range,
 // position and message drive the main (lower) bar.
+// Same thread rule as ProgressDlg.
 class MFC_UTILS_API MultiProgressDlg : public ProgressDlg {
 public:
     explicit MultiProgressDlg(HWND parent);
@@ -20,7 +21,8 @@ public:
     // The message line above the total bar.
     void total_message(const std::wstring& text);
 
-    // With a window: dispatch pending messages and return the stored value; without: 0.
+    // With a window: dispatch pending messages and return the stored value; without one,
+    // or when a handler deleted the object meanwhile: 0.
     int total_min_position() const;
     int total_max_position() const;
     // The stored value; no message dispatching.

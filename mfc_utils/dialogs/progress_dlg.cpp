@@ -1,6 +1,5 @@
 #include <mfc_utils/dialogs/progress_dlg.h>
 
-#include "message_pump.h"
 #include "single_progress_dlg_impl.h"
 
 namespace mfc_utils {
@@ -28,12 +27,8 @@ int ProgressDlg::position() const { return m_impl->main_bar().position(); }
 int ProgressDlg::min_position() const { return m_impl->main_bar().minimum(); }
 int ProgressDlg::max_position() const { return m_impl->main_bar().maximum(); }
 
-bool ProgressDlg::cancelled() const
-{
-    if (m_impl->has_window())
-        pump_pending_messages();
-    return m_impl->cancelled();
-}
+// Nothing of this object may be touched after the pump: a handler may have deleted it.
+bool ProgressDlg::cancelled() const { return m_impl->poll_cancelled(); }
 
 void ProgressDlg::animation_type(AnimationType type) { m_impl->animation_type(type); }
 

@@ -23,6 +23,8 @@ class ProgressDlgImpl;
 //         process(row);
 //         progress.position(row + 1);
 //     }
+//
+// Use the object on the thread that created it: the window belongs to that thread.
 class MFC_UTILS_API ProgressDlg {
 public:
     // The clip the animation plays; any other code plays the globe.
@@ -45,6 +47,8 @@ public:
 
     // The setters do nothing at all, not even store, when the window does not exist (its
     // creation failed, or its owner was destroyed); each dispatches pending messages.
+    // A handler run by that dispatching may delete the object: the call then returns at
+    // once without touching it (cancelled() answers true).
 
     // Minimum and maximum; an empty or reversed range is one step wide. The position goes
     // back to the minimum.

@@ -15,6 +15,8 @@ ProgressDlgImpl::ProgressDlgImpl(HWND parent) : m_parent(parent)
 
 ProgressDlgImpl::~ProgressDlgImpl()
 {
+    if (m_destroyedWhilePumping != nullptr)
+        *m_destroyedWhilePumping = true;
     // The parent first, so that activation goes back to it when the dialog disappears.
     if (m_parentWasEnabled && ::IsWindow(m_parent))
         ::EnableWindow(m_parent, TRUE);
@@ -35,12 +37,11 @@ void ProgressDlgImpl::create(UINT templateId)
         // A handle that names no window any more cannot own the dialog; the progress is
         // shown without an owner rather than not at all.
         CWnd* owner = ::IsWindow(m_parent) ? CWnd::FromHandle(m_parent) : nullptr;
-        if (!Create(templateId, owner))
-            return;
-        ShowWindow(SW_SHOW);
+        if (Create(templateId, owner))
+            ShowWindow(SW_SHOW);
     }
-    // Outside the library context: the handlers of the caller's windows run in the
-    // caller's context and find the caller's resources.
+    // Also when the window could not be made. Outside the library context: the handlers
+    // of the caller's windows run in the caller's context and find the caller's resources.
     pump();
 }
 
@@ -55,11 +56,14 @@ BOOL ProgressDlgImpl::OnInitDialog()
 void ProgressDlgImpl::OnCancel()
 {
     m_cancelled = true;
+    // Ending a modeless dialog enables its owner, whoever had disabled it: the caller's
+    // work goes on until it asks cancelled(), and another dialog or the caller may keep
+    // the owner disabled, so a disabled owner is disabled again.
+    const HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    const bool ownerWasDisabled = owner != nullptr && !::IsWindowEnabled(owner);
     CDialog::OnCancel();
-    // Ending a modeless dialog enables its owner; the caller's work goes on until it asks
-    // cancelled(), so the owner stays disabled until the dialog is destroyed.
-    if (m_parentWasEnabled && ::IsWindow(m_parent) && ::IsWindowEnabled(m_parent))
-        ::EnableWindow(m_parent, FALSE);
+    if (ownerWasDisabled && ::IsWindow(owner) && ::IsWindowEnabled(owner))
+        ::EnableWindow(owner, FALSE);
 }
 
 void ProgressDlgImpl::title(const std::wstring& text)
@@ -78,9 +82,31 @@ void ProgressDlgImpl::item_text(int id, const std::wstring& text)
     pump();
 }
 
-void ProgressDlgImpl::pump()
+bool ProgressDlgImpl::pump_survived()
 {
+    if (m_destroyedWhilePumping != nullptr)
+        return true;
+    bool destroyed = false;
+    m_destroyedWhilePumping = &destroyed;
+    // Let go on every way out, unless the object that held the flag is gone.
+    struct Release {
+        ProgressDlgImpl& dialog;
+        const bool& destroyed;
+        ~Release()
+        {
+            if (!destroyed)
+                dialog.m_destroyedWhilePumping = nullptr;
+        }
+    } const release{*this, destroyed};
     pump_pending_messages();
+    return !destroyed;
+}
+
+bool ProgressDlgImpl::poll_cancelled()
+{
+    if (has_window() && !pump_survived())
+        return true;
+    return m_cancelled;
 }
 
 UINT ProgressDlgImpl::animation_resource(int type)

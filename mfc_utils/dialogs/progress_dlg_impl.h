@@ -20,6 +20,9 @@ public:
 
     bool has_window() const { return m_hWnd != nullptr; }
     bool cancelled() const { return m_cancelled; }
+    // With a window, dispatches pending messages first. True also when a handler destroyed
+    // this object meanwhile: the work it showed should stop.
+    bool poll_cancelled();
     int animation_type() const { return m_animationType; }
     const ProgressBarRange& main_bar() const { return m_mainBar; }
 
@@ -43,6 +46,7 @@ protected:
     // context, then dispatches pending messages in the caller's context.
     void create(UINT templateId);
 
+    // The setters pump last: a handler that the pump runs may destroy this object.
     template <class Change>
     void update(ProgressBarRange& bar, Change change)
     {
@@ -52,7 +56,11 @@ protected:
         pump();
     }
     void item_text(int id, const std::wstring& text);
-    static void pump();
+    void pump() { pump_survived(); }
+    // Dispatches pending messages, unless this dialog is dispatching already (a handler
+    // reporting progress to it would nest without end); false when a handler destroyed
+    // this object meanwhile, which the caller must then leave alone.
+    bool pump_survived();
 
     BOOL OnInitDialog() override;
     void OnCancel() override;
@@ -71,6 +79,8 @@ private:
     bool m_cancelled = false;
     bool m_parentWasEnabled = false;
     ProgressBarRange m_mainBar;
+    // While this dialog dispatches: the dispatching call's flag, which the destructor sets.
+    bool* m_destroyedWhilePumping = nullptr;
 };
 
 } // namespace mfc_utils

@@ -31,6 +31,8 @@ public:
 protected:
     CWizardBaseDlg(unsigned int templateId, CWnd* pParent);
 
+    // The control ids of Back, Next and the page placeholder in the wizard's template; set
+    // before DoModal.
     void set_ids(unsigned int backId, unsigned int nextId, unsigned int placeholderId);
     // Appends a page created with new; the wizard owns it from then on (also when the
     // append fails). Pages are added before the dialog runs.

@@ -1,5 +1,6 @@
 #include <mfc_utils/msgbox/message_box_dialog.h>
 
+#include <afxpriv.h>
 #include <richedit.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include <mfc_utils/frame/resource_strings.h>
+#include <mfc_utils/msgbox/message_box_text.h>
 #include <mfc_utils/res/resource.h>
 
 namespace mfc_utils {
@@ -110,6 +112,7 @@ BEGIN_MESSAGE_MAP(CMessageBox, CDialog)
     ON_COMMAND(IDIGNORE, &CMessageBox::OnIgnore)
     ON_COMMAND(IDHELP, &CMessageBox::OnHelpButton)
     ON_WM_CREATE()
+    ON_MESSAGE(WM_KICKIDLE, &CMessageBox::OnKickIdle)
 END_MESSAGE_MAP()
 
 CMessageBox::CMessageBox(CWnd* pParent, const std::wstring& text, const std::wstring& caption,
@@ -286,7 +289,7 @@ void CMessageBox::CreateTextControl(const CRect& rect, bool scroll)
             AddControl(std::move(text));
         return;
     }
-    auto edit = std::make_unique<CRichEditCtrl>();
+    auto edit = std::make_unique<CMessageBoxText>();
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_READONLY | ES_MULTILINE;
     if (!edit->Create(style, rect, this, kScrollingTextId))
         return;
@@ -294,8 +297,10 @@ void CMessageBox::CreateTextControl(const CRect& rect, bool scroll)
     // A rich edit lays out all of its text again on a font change: give it the font before
     // the text (a second of the 10 000-line box went into that re-layout).
     edit->SetFont(&m_font, FALSE);
-    edit->SetWindowText(m_text.c_str());
+    // The lines that fill the view come first; the rest follows while the box is idle.
+    edit->SetReport(m_text, rect.Height() / std::max(m_baseUnitY, 1) + 2);
     edit->SendMessage(EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(::GetSysColor(COLOR_BTNFACE)));
+    m_scrollingText = edit.get();
     AddControl(std::move(edit));
 }
 
@@ -346,5 +351,11 @@ void CMessageBox::OnAbort() { EndDialog(IDABORT); }
 void CMessageBox::OnRetry() { EndDialog(IDRETRY); }
 void CMessageBox::OnIgnore() { EndDialog(IDIGNORE); }
 void CMessageBox::OnHelpButton() { EndDialog(IDHELP); }
+
+// Idle time of the modal loop takes in the rest of a long report, a step at a time.
+LRESULT CMessageBox::OnKickIdle(WPARAM, LPARAM)
+{
+    return m_scrollingText != nullptr && m_scrollingText->LoadMore() ? TRUE : FALSE;
+}
 
 } // namespace mfc_utils

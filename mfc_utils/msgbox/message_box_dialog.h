@@ -10,6 +10,8 @@
 
 namespace mfc_utils {
 
+class CMessageBoxText;
+
 class CMessageBox : public CDialog {
 public:
     // Button kinds, in the order of the button table.
@@ -35,6 +37,7 @@ protected:
     afx_msg void OnRetry();
     afx_msg void OnIgnore();
     afx_msg void OnHelpButton();
+    afx_msg LRESULT OnKickIdle(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -61,6 +64,7 @@ private:
     int m_baseUnitX = 0;
     int m_baseUnitY = 0;
     HICON m_icon = nullptr;                          // shared system icon, not destroyed
+    CMessageBoxText* m_scrollingText = nullptr;      // one of m_controls, when the text scrolls
 };
 
 } // namespace mfc_utils

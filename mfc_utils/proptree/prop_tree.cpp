@@ -72,9 +72,11 @@ CPropTree::CPropTree()
     : m_bShowInfoText(TRUE), m_nInfoHeight(50), m_pVisibleList(nullptr), m_pFocusedItem(nullptr),
       m_ptOrigin(100, 0), m_nNextCtrlID(1), m_bDisableInput(FALSE), m_pVisibleTail(nullptr),
       m_nVisibleMark(1), m_nDeleteDepth(0), m_bUpdatePending(false), m_pLastAppended(nullptr),
-      m_bPaintClip(false), m_nPaintClipTop(0), m_nPaintClipBottom(0)
+      m_bPaintClip(false), m_nPaintClipTop(0), m_nPaintClipBottom(0), m_nShownHeight(0),
+      m_bShownHeightKnown(false), m_bTrustShownHeight(false), m_nDestroyed(0)
 {
     m_RootItem.SetPropOwner(this);
+    m_RootItem.m_bInTree = true;
     m_RootItem.Expand(TRUE);
     if (s_nInstanceCount == 0)
         InitGlobalResources();
@@ -273,15 +275,41 @@ CPropTreeItem* CPropTree::Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent,
     pItem->m_nVisibleMark = 0;
     pItem->m_pPrevVisible = nullptr;
     pItem->m_bDeleting = false;
+    pItem->m_bInTree = true;
     if (!pItem->m_pSibling)
         m_pLastAppended = pItem;
     if (pItem->IsSelected())
         NoteSelected(pItem);
+    NoteInsertedHeight(pItem);
 
     SendNotify(PTREEN_INSERTED, pItem);
-    if (bUpdate && GetSafeHwnd())
+    if (bUpdate && GetSafeHwnd()) {
+        m_bTrustShownHeight = true;
         UpdatedItems();
+        m_bTrustShownHeight = false;
+    }
     return pItem;
+}
+
+void CPropTree::NoteInsertedHeight(CPropTreeItem* pItem)
+{
+    if (!m_bShownHeightKnown)
+        return;
+    CPropTreeItem* up = pItem->m_pParent;
+    for (; up && up != &m_RootItem; up = up->m_pParent)
+        if (!up->IsExpanded())
+            return;
+    if (up == &m_RootItem && m_RootItem.IsExpanded())
+        m_nShownHeight += pItem->GetTotalHeight();
+}
+
+long CPropTree::ShownHeight()
+{
+    if (!m_bTrustShownHeight || !m_bShownHeightKnown) {
+        m_nShownHeight = m_RootItem.GetTotalHeight();
+        m_bShownHeightKnown = true;
+    }
+    return m_nShownHeight;
 }
 
 void CPropTree::DeleteItem(CPropTreeItem* pItem)
@@ -301,6 +329,7 @@ void CPropTree::Delete(CPropTreeItem* pItem)
 {
     if (!pItem)
         pItem = &m_RootItem;
+    ForgetShownHeight();
     const bool root = pItem == &m_RootItem;
     if (!root) {
         // Items of another tree, and items this deletion already removed, are left alone.
@@ -402,8 +431,24 @@ void CPropTree::FinishDeletion()
         m_bUpdatePending = false;
         UpdatedItems();
     }
+    if (!doomed.empty())
+        ++m_nDestroyed;
     for (CPropTreeItem* item : doomed)
         delete item;
+}
+
+bool CPropTree::Contains(const CPropTreeItem* pItem) const
+{
+    const CPropTreeItem* root = &m_RootItem;
+    for (CPropTreeItem* it = m_RootItem.m_pChild; it; it = NextInTree(it, root))
+        if (it == pItem)
+            return true;
+    return pItem == root;
+}
+
+bool CPropTree::Outlived(const CPropTreeItem* pItem, unsigned nDestroyedBefore) const
+{
+    return nDestroyedBefore == m_nDestroyed || Contains(pItem);
 }
 
 void CPropTree::UpdatedItems()
@@ -441,7 +486,7 @@ void CPropTree::SelectItems(CPropTreeItem* pItem, int bSelect)
 
 void CPropTree::NoteSelected(CPropTreeItem* pItem)
 {
-    if (pItem != &m_RootItem && !pItem->m_bDeleting)
+    if (pItem != &m_RootItem && !pItem->m_bDeleting && pItem->m_bInTree)
         m_selectedItems.push_back(pItem);
 }
 

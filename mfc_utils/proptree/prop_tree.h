@@ -25,6 +25,7 @@ constexpr UINT PTREEN_COLUMNDRAG = static_cast<UINT>(-1109);    // non-zero repl
 constexpr UINT PTREEN_ACTIVATING = static_cast<UINT>(-1110);    // non-zero reply cancels
 constexpr UINT PTREEN_CHECKTOGGLED = static_cast<UINT>(-1112);
 
+// What the tree's WM_NOTIFY carries: the item concerned, or null.
 struct PTREE_NMHDR {
     NMHDR hdr;
     CPropTreeItem* pItem;
@@ -39,17 +40,23 @@ constexpr long PTHT_VALUE = 53;
 constexpr long PTHT_CHECKBOX = 54;
 
 class CPropTree;
+// EnumItems callback: return 0 to stop the walk.
 typedef int (*ENUMPROPITEMPROC)(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
 
+// A child window holding the rows (the list) above the description pane. It owns every
+// item inserted into it. Use it on the thread that created its window only.
 class MFC_UTILS_API CPropTree : public CWnd {
 public:
     CPropTree();
     ~CPropTree() override;
 
     using CWnd::Create;
+    // Creates the tree with its list and description pane; PTREES_NOTIFY in dwStyle turns
+    // the notifications on.
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     // Layout
+    // Shows or hides the description pane; the list takes the freed height.
     void ShowInfoText(int bShow);
     // The parent of the value items' editor windows: the list window.
     CWnd* GetCtrlParent();
@@ -59,17 +66,25 @@ public:
     static CFont* GetBoldFont();
 
     // Items. The tree owns every inserted item and deletes it.
+    // The hidden root whose children are the top-level rows; owned by the tree.
     CPropTreeItem* GetRootItem();
+    // Appends pItem (made with new) as the last child of pParent (null: the root) and
+    // returns it. bUpdate false skips the refresh: call UpdatedItems after a batch.
     CPropTreeItem* InsertItem(CPropTreeItem* pItem, CPropTreeItem* pParent = nullptr, bool bUpdate = true);
+    // The same, placed after pInsertAfter among pParent's children.
     CPropTreeItem* InsertItemAfter(CPropTreeItem* pItem, CPropTreeItem* pInsertAfter,
                                    CPropTreeItem* pParent = nullptr, bool bUpdate = true);
     // Null deletes every row.
     void DeleteItem(CPropTreeItem* pItem);
+    // Deletes every row; the root stays.
     void DeleteAllItems();
     // Invalidates the control and recomputes the list's scroll range.
     void UpdatedItems();
+    // Calls OnRefresh on pItem and its descendants (null: all), then UpdatedItems.
     void RefreshItems(CPropTreeItem* pItem = nullptr);
+    // Calls OnMove on every item, so open editors follow their rows.
     void UpdateMoveAllItems();
+    // Selects or clears pItem and all its descendants (null: the whole tree).
     void SelectItems(CPropTreeItem* pItem, int bSelect = TRUE);
 
     // Depth first, parents before children; stops with 0 when the callback returns 0.
@@ -83,26 +98,38 @@ public:
 
     // Points are in list client coordinates.
     CPropTreeItem* FindItem(const POINT& pt);
+    // By control id, among all rows, shown or not (a walk of the tree); null when none has it.
     CPropTreeItem* FindItem(unsigned nCtrlID);
+    // One of the PTHT_ values for a point of the list.
     long HitTest(const POINT& pt);
 
     // Focus and scrolling
+    // The focused row, or null. The Focus* functions move it through the shown rows,
+    // select it alone, notify PTREEN_FOCUSCHANGED when it changed and return the row
+    // reached (FocusNext and FocusPrev: null when there is none).
     CPropTreeItem* GetFocusedItem();
     void SetFocusedItem(CPropTreeItem* pItem);
     CPropTreeItem* FocusFirst();
     CPropTreeItem* FocusLast();
     CPropTreeItem* FocusPrev();
     CPropTreeItem* FocusNext();
+    // Expands the ancestors of pItem so that it is shown.
     void EnsureVisible(CPropTreeItem* pItem);
+    // x: the column divider; y: the scroll offset of the list, in pixels.
     const POINT& GetOrigin();
     void SetOriginOffset(long nOffset);
+    // The divider between labels and values, in list pixels; set clamps it to the width.
     long GetColumn();
     void SetColumn(long nColumn);
 
     // Input and notifications
+    // Ignores the mouse and keys on the rows and disables the tree's parent window; for
+    // editors that run a modal dialog.
     void DisableInput(int bDisable = TRUE);
     int IsDisableInput();
+    // Always 1: one row is selected at a time.
     int IsSingleSelection();
+    // Sends WM_NOTIFY to the parent when PTREES_NOTIFY is set; returns its reply (0 without).
     LRESULT SendNotify(UINT nNotifyCode, CPropTreeItem* pItem = nullptr);
 
 protected:
@@ -166,4 +193,20 @@ private:
     bool m_bPaintClip;
     long m_nPaintClipTop;
     long m_nPaintClipBottom;
+
+    // The root's total height as last measured, kept current by insertions so that
+    // inserting row after row with the update flag does not walk every shown row each time.
+    // Anything else that may change it (expanding, relinking, deleting) forgets it.
+    long ShownHeight();
+    void ForgetShownHeight() { m_bShownHeightKnown = false; }
+    void NoteInsertedHeight(CPropTreeItem* pItem);
+    long m_nShownHeight;
+    bool m_bShownHeightKnown;
+    bool m_bTrustShownHeight;
+
+    // Counts the deletions that destroyed items, so that code holding an item across a
+    // notification can tell whether the owner deleted it meanwhile.
+    unsigned m_nDestroyed;
+    bool Contains(const CPropTreeItem* pItem) const;
+    bool Outlived(const CPropTreeItem* pItem, unsigned nDestroyedBefore) const;
 };

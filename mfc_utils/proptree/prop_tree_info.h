@@ -7,11 +7,13 @@
 
 class CPropTree;
 
+// Created and owned by its CPropTree; callers do not make one.
 class MFC_UTILS_API CPropTreeInfo : public CStatic {
 public:
     CPropTreeInfo();
     ~CPropTreeInfo() override;
 
+    // The tree whose focused row is shown (borrowed).
     void SetPropOwner(CPropTree* pProp);
 
 protected:

@@ -23,7 +23,8 @@ private:
     HGDIOBJ m_old;
 };
 
-// Replaces the clip region for the lifetime of the scope and puts the previous one back.
+// Narrows the clip region to rc for the lifetime of the scope and puts the previous one
+// back. It stays within the previous clip, so a row cut by the list's edge keeps off the frame.
 class ClipScope {
 public:
     ClipScope(HDC dc, const RECT& rc) : m_dc(dc), m_saved(::CreateRectRgn(0, 0, 0, 0))
@@ -33,6 +34,8 @@ public:
             m_saved = nullptr;
         }
         HRGN clip = ::CreateRectRgnIndirect(&rc);
+        if (m_saved)
+            ::CombineRgn(clip, clip, m_saved, RGN_AND);
         ::SelectClipRgn(dc, clip);
         ::DeleteObject(clip);
     }
@@ -55,7 +58,7 @@ private:
 CPropTreeItem::CPropTreeItem()
     : m_pPropOwner(nullptr), m_nCtrlID(0), m_dwState(0), m_bCommitted(FALSE), m_pParent(nullptr),
       m_pSibling(nullptr), m_pChild(nullptr), m_pNextVisible(nullptr), m_pPrevVisible(nullptr),
-      m_nVisibleMark(0), m_bDeleting(false)
+      m_nVisibleMark(0), m_bDeleting(false), m_bInTree(false)
 {
 }
 
@@ -66,7 +69,7 @@ CPropTreeItem::CPropTreeItem(const CPropTreeItem& other)
       m_dwState(other.m_dwState), m_bCommitted(other.m_bCommitted), m_rcExpand(other.m_rcExpand),
       m_rcCheckBox(other.m_rcCheckBox), m_pParent(other.m_pParent), m_pSibling(other.m_pSibling),
       m_pChild(other.m_pChild), m_pNextVisible(other.m_pNextVisible), m_pPrevVisible(nullptr),
-      m_nVisibleMark(0), m_bDeleting(false)
+      m_nVisibleMark(0), m_bDeleting(false), m_bInTree(false)
 {
 }
 
@@ -118,10 +121,15 @@ void CPropTreeItem::Select(int bSelect)
 {
     const bool wasSelected = (m_dwState & PTIS_SELECTED) != 0;
     SetBit(m_dwState, PTIS_SELECTED, bSelect);
-    if (bSelect && !wasSelected && m_pPropOwner)
+    if (bSelect && !wasSelected && m_pPropOwner && m_bInTree)
         m_pPropOwner->NoteSelected(this);
 }
-void CPropTreeItem::Expand(int bExpand) { SetBit(m_dwState, PTIS_EXPANDED, bExpand); }
+void CPropTreeItem::Expand(int bExpand)
+{
+    SetBit(m_dwState, PTIS_EXPANDED, bExpand);
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->ForgetShownHeight();
+}
 void CPropTreeItem::Check(int bCheck) { SetBit(m_dwState, PTIS_CHECKED, bCheck); }
 void CPropTreeItem::ReadOnly(int bReadOnly) { SetBit(m_dwState, PTIS_READONLY, bReadOnly); }
 void CPropTreeItem::HasCheckBox(int bCheckBox) { SetBit(m_dwState, PTIS_CHECKBOX, bCheckBox); }
@@ -143,9 +151,24 @@ CPropTreeItem* CPropTreeItem::GetParent() const { return m_pParent; }
 CPropTreeItem* CPropTreeItem::GetSibling() const { return m_pSibling; }
 CPropTreeItem* CPropTreeItem::GetChild() const { return m_pChild; }
 CPropTreeItem* CPropTreeItem::GetNextVisible() const { return m_pNextVisible; }
-void CPropTreeItem::SetParent(CPropTreeItem* pParent) { m_pParent = pParent; }
-void CPropTreeItem::SetSibling(CPropTreeItem* pSibling) { m_pSibling = pSibling; }
-void CPropTreeItem::SetChild(CPropTreeItem* pChild) { m_pChild = pChild; }
+void CPropTreeItem::SetParent(CPropTreeItem* pParent)
+{
+    m_pParent = pParent;
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->ForgetShownHeight();
+}
+void CPropTreeItem::SetSibling(CPropTreeItem* pSibling)
+{
+    m_pSibling = pSibling;
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->ForgetShownHeight();
+}
+void CPropTreeItem::SetChild(CPropTreeItem* pChild)
+{
+    m_pChild = pChild;
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->ForgetShownHeight();
+}
 void CPropTreeItem::SetNextVisible(CPropTreeItem* pVis) { m_pNextVisible = pVis; }
 void CPropTreeItem::SetPropOwner(CPropTree* pProp) { m_pPropOwner = pProp; }
 
@@ -182,9 +205,11 @@ void CPropTreeItem::CommitChanges()
         return;
     m_bCommitted = TRUE;
     OnCommit();
-    if (m_pPropOwner) {
-        m_pPropOwner->SendNotify(PTREEN_COMMITTED, this);
-        m_pPropOwner->RefreshItems(this);
+    if (CPropTree* tree = m_pPropOwner) {
+        const unsigned destroyed = tree->m_nDestroyed;
+        tree->SendNotify(PTREEN_COMMITTED, this);
+        // An owner that deleted this row on the notification gets the whole tree refreshed.
+        tree->RefreshItems(tree->Outlived(this, destroyed) ? this : nullptr);
     }
 }
 

@@ -18,6 +18,8 @@ constexpr DWORD PTIS_READONLY = 0x00000020;
 // as wide as a pointer (a long on 32-bit Windows).
 typedef LONG_PTR PTREE_VALUE;
 
+// Create items with new; once inserted the tree owns and deletes them. The base item
+// shows a label and no value: a heading at the top level. Used on the tree's thread.
 class MFC_UTILS_API CPropTreeItem {
 public:
     CPropTreeItem();
@@ -29,7 +31,9 @@ public:
     // Overridables, in this slot order.
     // Paints the value into rc (the value rectangle, already clipped to it).
     virtual void DrawAttribute(CDC* pDC, const RECT& rc);
+    // The row height in pixels.
     virtual long GetHeight();
+    // The item's value (0 for the base item); derived items say what it holds.
     virtual PTREE_VALUE GetItemValue();
     virtual void SetItemValue(PTREE_VALUE lParam);
     // After the list was resized or the column moved: editors follow their row.
@@ -47,6 +51,7 @@ protected:
 
 public:
     // State
+    // These set or clear one state bit; they neither repaint nor notify.
     void Select(int bSelect = TRUE);
     void Expand(int bExpand = TRUE);
     void Check(int bCheck = TRUE);
@@ -57,6 +62,7 @@ public:
     int IsChecked() const;
     int IsReadOnly() const;
     int IsCheckBox() const;
+    // True while the item's editor is open.
     int IsActivated() const;
 
     // Texts and id
@@ -64,6 +70,7 @@ public:
     void SetInfoText(const wchar_t* sInfo);
     const wchar_t* GetLabelText() const;
     const wchar_t* GetInfoText() const;
+    // The id FindItem looks for; insertion gives the item a fresh one, so set it afterwards.
     void SetCtrlID(unsigned nCtrlID);
     unsigned GetCtrlID() const;
 
@@ -82,13 +89,17 @@ public:
     const POINT& GetLocation() const;
     int HitExpand(const POINT& pt) const;
     int HitCheckBox(const POINT& pt) const;
+    // True for a top-level row (a heading).
     int IsRootLevel() const;
+    // The height of the row and of its shown descendants.
     long GetTotalHeight();
     // Paints the row and its shown descendants at indentation x and tree top y; returns
     // the height used.
     long DrawItem(CDC* pDC, const RECT& rc, long x, long y);
 
     // Editing cycle
+    // Marks the item active and opens its editor (OnActivate). CommitChanges ends the edit:
+    // OnCommit and PTREEN_COMMITTED once per activation.
     void Activate();
     void CommitChanges();
 
@@ -117,4 +128,7 @@ private:
     CPropTreeItem* m_pPrevVisible;
     unsigned m_nVisibleMark;
     bool m_bDeleting;
+    // Set by the tree on insertion, never copied: a copy may outlive the tree its owner
+    // pointer names, so only items of the tree report to it.
+    bool m_bInTree;
 };

@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CPropTreeList, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
+    ON_WM_CAPTURECHANGED()
     ON_WM_MOUSEWHEEL()
     ON_WM_KEYDOWN()
     ON_WM_GETDLGCODE()
@@ -49,6 +50,22 @@ BOOL CPropTreeList::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
 }
 
 void CPropTreeList::SetPropOwner(CPropTree* pPropTree) { m_pPropOwner = pPropTree; }
+
+LRESULT CPropTreeList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_VSCROLL && LOWORD(wParam) == SB_THUMBTRACK && GetSafeHwnd()) {
+        // The message carries the low 16 bits of the thumb position; the scroll bar knows
+        // all of it, which matters for lists taller than 65 535 pixels.
+        SCROLLINFO si{};
+        si.cbSize = sizeof(si);
+        si.fMask = SIF_TRACKPOS;
+        if (GetScrollInfo(SB_VERT, &si, SIF_TRACKPOS) && (si.nTrackPos & 0xFFFF) == HIWORD(wParam)) {
+            OnVScroll(SB_THUMBTRACK, static_cast<UINT>(si.nTrackPos), nullptr);
+            return 0;
+        }
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
 
 void CPropTreeList::RecreateBackBuffer(int cx, int cy)
 {
@@ -84,7 +101,7 @@ void CPropTreeList::UpdateResize()
     GetClientRect(&rc);
     const long page = rc.Height() + 1;
     // The root's own height is counted too, although it is never drawn.
-    const long total = m_pPropOwner->GetRootItem()->GetTotalHeight();
+    const long total = m_pPropOwner->ShownHeight();
     if (page > total)
         m_pPropOwner->SetOriginOffset(0);
 
@@ -213,7 +230,7 @@ void CPropTreeList::ExpandStep(CPropTreeItem* pItem, BOOL bExpand)
     CheckVisibleFocus();
 }
 
-void CPropTreeList::FocusStep(CPropTreeItem* pItem)
+bool CPropTreeList::FocusStep(CPropTreeItem*& pItem)
 {
     CPropTreeItem* old = m_pPropOwner->GetFocusedItem();
     m_pPropOwner->SelectItems(nullptr, FALSE);
@@ -221,7 +238,19 @@ void CPropTreeList::FocusStep(CPropTreeItem* pItem)
     pItem->Select(TRUE);
     Invalidate(TRUE);
     if (pItem != old)
-        m_pPropOwner->SendNotify(PTREEN_FOCUSCHANGED, pItem);
+        Ask(PTREEN_FOCUSCHANGED, pItem);
+    return pItem != nullptr;
+}
+
+LRESULT CPropTreeList::Ask(UINT nCode, CPropTreeItem*& pItem)
+{
+    const unsigned destroyed = m_pPropOwner->m_nDestroyed;
+    const LRESULT reply = m_pPropOwner->SendNotify(nCode, pItem);
+    if (!m_pPropOwner->Outlived(pItem, destroyed)) {
+        pItem = nullptr;
+        return 1;
+    }
+    return reply;
 }
 
 void CPropTreeList::CheckVisibleFocus()
@@ -267,7 +296,7 @@ void CPropTreeList::OnLButtonDown(UINT, CPoint point)
         break;
     case PTHT_EXPANDBOX:
         if (CPropTreeItem* item = m_pPropOwner->FindItem(point))
-            if (item->GetChild() && !m_pPropOwner->SendNotify(PTREEN_EXPANDING, item))
+            if (item->GetChild() && !Ask(PTREEN_EXPANDING, item))
                 ExpandStep(item, !item->IsExpanded());
         break;
     case PTHT_CHECKBOX:
@@ -279,8 +308,7 @@ void CPropTreeList::OnLButtonDown(UINT, CPoint point)
         break;
     default:
         if (CPropTreeItem* item = m_pPropOwner->FindItem(point)) {
-            FocusStep(item);
-            if (hit == PTHT_VALUE && !item->IsRootLevel() && !m_pPropOwner->SendNotify(PTREEN_ACTIVATING, item) &&
+            if (FocusStep(item) && hit == PTHT_VALUE && !item->IsRootLevel() && !Ask(PTREEN_ACTIVATING, item) &&
                 !item->IsReadOnly())
                 item->Activate();
         } else {
@@ -300,6 +328,17 @@ void CPropTreeList::OnMouseMove(UINT, CPoint point)
     DrawTrackBar(m_nTrackX);
     DrawTrackBar(point.x);
     m_nTrackX = point.x;
+}
+
+void CPropTreeList::OnCaptureChanged(CWnd* pWnd)
+{
+    // The mouse went elsewhere before the button came up (another window took it, a
+    // dialog opened): the drag is abandoned and the column stays where it was.
+    if (m_bColumnDrag && (!pWnd || pWnd->GetSafeHwnd() != m_hWnd)) {
+        DrawTrackBar(m_nTrackX);
+        m_bColumnDrag = FALSE;
+    }
+    CWnd::OnCaptureChanged(pWnd);
 }
 
 void CPropTreeList::OnLButtonUp(UINT, CPoint point)
@@ -328,7 +367,7 @@ void CPropTreeList::OnLButtonDblClk(UINT, CPoint point)
     case PTHT_DIVIDER:
         break;
     case PTHT_EXPANDBOX:
-        if (!m_pPropOwner->SendNotify(PTREEN_EXPANDING, item))
+        if (!Ask(PTREEN_EXPANDING, item))
             ExpandStep(item, !item->IsExpanded());
         break;
     case PTHT_CHECKBOX:
@@ -341,8 +380,7 @@ void CPropTreeList::OnLButtonDblClk(UINT, CPoint point)
             break;
         [[fallthrough]];
     default:
-        FocusStep(item);
-        if (!m_pPropOwner->SendNotify(PTREEN_EXPANDING, item))
+        if (FocusStep(item) && !Ask(PTREEN_EXPANDING, item))
             ExpandStep(item, !item->IsExpanded());
         break;
     }
@@ -387,7 +425,10 @@ void CPropTreeList::OnKeyDown(UINT nChar, UINT, UINT)
     case VK_DOWN: AfterFocusMove(m_pPropOwner->FocusNext()); break;
     case VK_LEFT:
         if (focus) {
-            if (!m_pPropOwner->SendNotify(PTREEN_EXPANDING, focus) && focus->GetChild() && focus->IsExpanded())
+            const LRESULT veto = Ask(PTREEN_EXPANDING, focus);
+            if (!focus)
+                break;
+            if (!veto && focus->GetChild() && focus->IsExpanded())
                 ExpandStep(focus, FALSE);
             else
                 AfterFocusMove(m_pPropOwner->FocusPrev());
@@ -395,7 +436,10 @@ void CPropTreeList::OnKeyDown(UINT nChar, UINT, UINT)
         break;
     case VK_RIGHT:
         if (focus) {
-            if (!m_pPropOwner->SendNotify(PTREEN_EXPANDING, focus) && focus->GetChild() && !focus->IsExpanded())
+            const LRESULT veto = Ask(PTREEN_EXPANDING, focus);
+            if (!focus)
+                break;
+            if (!veto && focus->GetChild() && !focus->IsExpanded())
                 ExpandStep(focus, TRUE);
             else
                 AfterFocusMove(m_pPropOwner->FocusNext());

@@ -8,6 +8,8 @@
 class CPropTree;
 class CPropTreeItem;
 
+// Created and owned by its CPropTree (GetCtrlParent); the value items' editors are its
+// children.
 class MFC_UTILS_API CPropTreeList : public CWnd {
 public:
     CPropTreeList();
@@ -15,6 +17,7 @@ public:
 
     using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // The tree it shows (borrowed).
     void SetPropOwner(CPropTree* pPropTree);
 
     // Recomputes the scroll range and page from the shown rows and re-applies the column.
@@ -23,6 +26,7 @@ public:
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void RecreateBackBuffer(int cx, int cy);
     // Drops the focus when its row is no longer shown.
     void CheckVisibleFocus();
@@ -34,6 +38,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
@@ -47,7 +52,10 @@ protected:
 
 private:
     void ExpandStep(CPropTreeItem* pItem, BOOL bExpand);
-    void FocusStep(CPropTreeItem* pItem);
+    // Both return with pItem null, and Ask with a veto, when the owner deleted the row
+    // while it was being told.
+    bool FocusStep(CPropTreeItem*& pItem);
+    LRESULT Ask(UINT nCode, CPropTreeItem*& pItem);
     void DrawTrackBar(LONG x);
     void AfterFocusMove(CPropTreeItem* pMovedTo);
 };

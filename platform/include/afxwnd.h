@@ -140,6 +140,7 @@ public:
 // Flags of RunModalLoop.
 #define MLF_SHOWONIDLE 0x0001  // show the window once the queue is first empty
 #define MLF_NOIDLEMSG 0x0002   // send the parent no WM_ENTERIDLE
+#define MLF_NOKICKIDLE 0x0004  // send the window itself no WM_KICKIDLE
 
 class AFX_PLATFORM_API CWnd : public CCmdTarget {
     DECLARE_MESSAGE_MAP()

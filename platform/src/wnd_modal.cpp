@@ -2,12 +2,15 @@
 #include "message_loop.h"
 #include "temp_serial.h"
 
+#include <afxpriv.h>
+
 int CWnd::RunModalLoop(DWORD dwFlags)
 {
     bool showWhenIdle = (dwFlags & MLF_SHOWONIDLE) != 0 && (GetStyle() & WS_VISIBLE) == 0;
     const HWND hWndParent = ::GetParent(m_hWnd);
     m_nFlags |= WF_MODALLOOP | WF_CONTINUEMODAL;
     bool idle = true;
+    LPARAM idleCount = 0;
     MSG msg{};
     // Wrappers older than the loop may be held by callers up the stack; those made by the
     // messages it dispatched are not once it goes idle, and are freed then, so that a long
@@ -16,15 +19,24 @@ int CWnd::RunModalLoop(DWORD dwFlags)
     // The window's destruction ends the loop as well (its object lets go of the handle).
     while (m_hWnd != nullptr && ContinueModal()) {
         if (idle && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            idle = false;
+            const bool shownNow = showWhenIdle;
             if (showWhenIdle) {
                 ShowWindow(SW_SHOWNORMAL);
                 UpdateWindow();
                 showWhenIdle = false;
             }
-            if ((dwFlags & MLF_NOIDLEMSG) == 0 && hWndParent != nullptr)
+            if ((dwFlags & MLF_NOIDLEMSG) == 0 && hWndParent != nullptr && idleCount == 0)
                 ::SendMessageW(hWndParent, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(m_hWnd));
-            afx_detail::DeleteTempMapsSince(mark);
+            if (idleCount == 0)
+                afx_detail::DeleteTempMapsSince(mark);
+            // What the showing queued (activation, input, due timers) comes before idle work.
+            if (shownNow)
+                continue;
+            // Idle work goes on, a step at a time, while the window asks for more and
+            // nothing else is queued; a repaint between two steps does not end it.
+            if ((dwFlags & MLF_NOKICKIDLE) != 0 ||
+                ::SendMessageW(m_hWnd, WM_KICKIDLE, MSGF_DIALOGBOX, idleCount++) == 0)
+                idle = false;
             continue;
         }
         if (!afx_detail::PumpMessage(msg)) {
@@ -32,8 +44,10 @@ int CWnd::RunModalLoop(DWORD dwFlags)
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (afx_detail::IsIdleMessage(msg))
+        if (afx_detail::IsIdleMessage(msg)) {
             idle = true;
+            idleCount = 0;
+        }
     }
     m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
     return m_nModalResult;

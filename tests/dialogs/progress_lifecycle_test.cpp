@@ -80,7 +80,8 @@ TEST(ProgressLifecycle, NullOrStaleParentShowsAnOwnerlessDialog)
 }
 
 // Cancel (button or close box) sets the flag and hides the window; the window stays, the
-// parent stays disabled, and later setters still work until the object is destroyed.
+// parent stays disabled (also one that was disabled before the dialog came), and later
+// setters still work until the object is destroyed.
 TEST(ProgressLifecycle, CancelHidesButKeepsTheWindow)
 {
     struct Way { const char* what; void (*press)(HWND); };
@@ -88,9 +89,11 @@ TEST(ProgressLifecycle, CancelHidesButKeepsTheWindow)
         {"Cancel button", [](HWND w) { PostMessageW(GetDlgItem(w, IDCANCEL), BM_CLICK, 0, 0); }},
         {"close box", [](HWND w) { PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0); }},
     };
+    for (const bool startEnabled : {true, false})
     for (const Way& way : ways) {
-        SCOPED_TRACE(way.what);
+        SCOPED_TRACE(std::string(way.what) + (startEnabled ? ", enabled parent" : ", disabled parent"));
         Window owner;
+        EnableWindow(owner.hwnd(), startEnabled);
         auto opened = open<mfc_utils::ProgressDlg>(owner.hwnd());
         opened.dialog->range(0, 10);
         EXPECT_FALSE(opened.dialog->cancelled());
@@ -109,7 +112,7 @@ TEST(ProgressLifecycle, CancelHidesButKeepsTheWindow)
 
         opened.dialog.reset();
         EXPECT_FALSE(IsWindow(opened.window));
-        EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
+        EXPECT_EQ(startEnabled, IsWindowEnabled(owner.hwnd()) != FALSE);
     }
 }
 
@@ -166,15 +169,19 @@ TEST(ProgressLifecycle, OwnerDestroyedFirstLeavesNoWindow)
     opened.dialog.reset();
 }
 
-// Templates that cannot be created: no window, setters do nothing, getters give the
-// initial values, and the parent is enabled again at destruction.
+// Templates that cannot be created: the constructor still dispatches pending messages;
+// then no window, setters do nothing, getters give the initial values, nothing else is
+// dispatched, and the parent is enabled again at destruction.
 TEST(ProgressLifecycle, FailedCreationLeavesADialogWithoutWindow)
 {
     Window owner;
+    Window other;
     ResourceModule broken(L"progress_broken.dll");
     for (const bool multi : {false, true}) {
         SCOPED_TRACE(multi ? "double dialog" : "single dialog");
         test_support::CreationLog log;
+        const int before = other.received();
+        other.post();
         std::unique_ptr<mfc_utils::ProgressDlg> dialog;
         if (multi)
             dialog = std::make_unique<mfc_utils::MultiProgressDlg>(owner.hwnd());
@@ -182,9 +189,13 @@ TEST(ProgressLifecycle, FailedCreationLeavesADialogWithoutWindow)
             dialog = std::make_unique<mfc_utils::ProgressDlg>(owner.hwnd());
         EXPECT_EQ(nullptr, first_dialog_window(log));
         EXPECT_FALSE(IsWindowEnabled(owner.hwnd()));
+        EXPECT_EQ(before + 1, other.received());
+        other.post();
 
         dialog->range(10, 20);
         dialog->position(15);
+        dialog->title(L"t");
+        dialog->message(L"m");
         dialog->animation_type(mfc_utils::ProgressDlg::AnimationMapLayers);
         EXPECT_EQ(0, dialog->min_position());
         EXPECT_EQ(100, dialog->max_position());
@@ -194,10 +205,14 @@ TEST(ProgressLifecycle, FailedCreationLeavesADialogWithoutWindow)
         if (multi) {
             auto& both = static_cast<mfc_utils::MultiProgressDlg&>(*dialog);
             both.total_range(1, 2);
+            both.total_position(2);
+            both.total_message(L"m");
             EXPECT_EQ(0, both.total_min_position());
             EXPECT_EQ(0, both.total_max_position());
             EXPECT_EQ(0, both.total_position());
         }
+        EXPECT_EQ(before + 1, other.received());
+        dispatch_pending_messages();
         dialog.reset();
         EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
     }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <new>
 
 #include "progress_fixture.h"
 
@@ -99,6 +102,61 @@ TEST(ProgressPump, ReportsFromInsideThePumpDoNotNest)
     EXPECT_EQ(1, opened.dialog->position());
 }
 
+// A progress dialog opened by a handler that another dialog's pump runs (a second job
+// started from a window the first one left enabled) pumps for itself: its window gets
+// its messages and its Cancel is seen.
+TEST(ProgressPump, DialogOpenedByAHandlerPumpsToo)
+{
+    Window owner;
+    Window tool;
+    Window other;
+    auto outer = open<mfc_utils::ProgressDlg>(owner.hwnd());
+    bool innerCancelled = false;
+    int seenByInner = -1;
+    tool.set_handler([&](WPARAM) {
+        auto inner = open<mfc_utils::ProgressDlg>(tool.hwnd());
+        ASSERT_NE(nullptr, inner.window);
+        const int before = other.received();
+        other.post();
+        inner.dialog->position(1);
+        seenByInner = other.received() - before;
+        PostMessageW(GetDlgItem(inner.window, IDCANCEL), BM_CLICK, 0, 0);
+        innerCancelled = inner.dialog->cancelled();
+    });
+    tool.post();
+    outer.dialog->position(1);
+    EXPECT_EQ(1, tool.received());
+    EXPECT_EQ(1, seenByInner);
+    EXPECT_TRUE(innerCancelled);
+    EXPECT_FALSE(outer.dialog->cancelled());
+}
+
+// Handlers that each open a dialog for a message that the previous one posted nest, but
+// only so deep: the outer pumps take the rest one by one.
+TEST(ProgressPump, DialogsOpenedInAChainNestBoundedly)
+{
+    constexpr int kReports = 40;
+    Window owner;
+    Window worker;
+    auto outer = open<mfc_utils::ProgressDlg>(owner.hwnd());
+    int depth = 0;
+    int deepest = 0;
+    worker.set_handler([&](WPARAM n) {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (n < kReports)
+            worker.post(n + 1);
+        mfc_utils::ProgressDlg job(worker.hwnd());
+        job.position(1);
+        --depth;
+    });
+    worker.post(1);
+    outer.dialog->position(1);
+    EXPECT_EQ(kReports, worker.received());
+    EXPECT_GT(deepest, 1);
+    EXPECT_LE(deepest, 10);
+}
+
 // A quit message met by the pump is posted again for the caller's own loop, after the
 // messages that came before it.
 TEST(ProgressPump, QuitMessageIsKeptForTheCaller)
@@ -132,4 +190,57 @@ TEST(ProgressPump, HandlersRunInTheCallersContext)
     ASSERT_EQ(2u, seen.size());
     EXPECT_EQ(caller, seen[0]);
     EXPECT_EQ(caller, seen[1]);
+}
+
+// A handler that deletes the dialog from inside the pump of one of its calls: the call
+// returns without touching the object again, the getters with what a gone dialog answers.
+// The object's storage is wiped after its destructor, so a call that read it afterwards
+// would fault.
+TEST(ProgressPump, DialogDeletedByAHandlerInsideACall)
+{
+    struct Case {
+        const char* what;
+        std::function<int(Multi&)> call;
+        int result;
+    };
+    const Case cases[] = {
+        {"range", [](Multi& d) { d.range(0, 10); return 0; }, 0},
+        {"position", [](Multi& d) { d.position(3); return 0; }, 0},
+        {"title", [](Multi& d) { d.title(L"t"); return 0; }, 0},
+        {"message", [](Multi& d) { d.message(L"m"); return 0; }, 0},
+        {"animation_type", [](Multi& d) { d.animation_type(mfc_utils::ProgressDlg::AnimationContourFill); return 0; }, 0},
+        {"total_range", [](Multi& d) { d.total_range(0, 10); return 0; }, 0},
+        {"total_position", [](Multi& d) { d.total_position(3); return 0; }, 0},
+        {"total_message", [](Multi& d) { d.total_message(L"m"); return 0; }, 0},
+        {"cancelled: the work should stop", [](Multi& d) { return d.cancelled() ? 1 : 0; }, 1},
+        {"total_min_position: no window", [](Multi& d) { return d.total_min_position(); }, 0},
+        {"total_max_position: no window", [](Multi& d) { return d.total_max_position(); }, 0},
+    };
+    // A fault ends the program at once with a line, instead of waiting for a debugger.
+    SetUnhandledExceptionFilter([](EXCEPTION_POINTERS* e) CALLBACK -> LONG {
+        std::fprintf(stderr, "fault 0x%08lx: the call touched the deleted dialog\n",
+                     static_cast<unsigned long>(e->ExceptionRecord->ExceptionCode));
+        std::fflush(stderr);
+        return EXCEPTION_EXECUTE_HANDLER;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window owner;
+        Window other;
+        alignas(Multi) unsigned char storage[sizeof(Multi)];
+        test_support::CreationLog log;
+        Multi* const dialog = new (storage) Multi(owner.hwnd());
+        const HWND window = first_dialog_window(log);
+        ASSERT_NE(nullptr, window);
+        dialog->total_range(5, 50);
+        other.set_handler([&](WPARAM) {
+            dialog->~Multi();
+            std::memset(storage, 0xDD, sizeof storage);
+        });
+        other.post();
+        EXPECT_EQ(c.result, c.call(*dialog));
+        EXPECT_EQ(1, other.received());
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
+    }
 }

@@ -31,6 +31,8 @@ const ScalingCase k_cases[] = {
     {"clamped to the minimum", -10, 10, -50, -10, 10, -10, {0, 20, 0}},
     {"32767 wide is not scaled", 0, 32767, 32767, 0, 32767, 32767, {0, 32767, 32767}},
     {"32768 wide is scaled", 0, 32768, 16384, 0, 32768, 16384, {0, 32767, 16383}},
+    // span * (32767.0 / span) is 32766.99... for this span: the full bar needs exact arithmetic
+    {"full at the top of a scaled range", 0, 32979, 32979, 0, 32979, 32979, {0, 32767, 32767}},
     {"the widest range, middle", INT_MIN, INT_MAX, 0, INT_MIN, INT_MAX, 0, {0, 32767, 16383}},
     {"the widest range, a quarter", INT_MIN, INT_MAX, INT_MIN / 2, INT_MIN, INT_MAX, INT_MIN / 2, {0, 32767, 8191}},
     {"the widest range, top", INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX, INT_MAX, {0, 32767, 32767}},

@@ -260,3 +260,25 @@ TEST(PropTreeDrawing, RowsCutByTheBottomEdgeLeaveTheFrameAlone)
     EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), at(100, 198)) << "not over the frame";
     EXPECT_EQ(::GetSysColor(COLOR_BTNHIGHLIGHT), at(100, 199));
 }
+
+// A row cut by the list's bottom edge keeps its label, highlight and value inside the
+// content rectangle: the sunken frame below stays as it was.
+TEST(PropTreeDraw, RowCutByTheBottomEdgeLeavesTheFrameAlone)
+{
+    TreeHost host;  // list client 300 x 200, content bottom at 198
+    TestItem* heading = host.add(L"heading", nullptr, true);
+    TestItem* cut = nullptr;
+    for (int i = 0; i < 9; ++i)  // the ninth child spans tree y 189 to 210
+        cut = host.add(L"a label wide enough", heading);
+    cut->Select();
+    host.paint();
+    ASSERT_EQ(189, cut->GetLocation().y);
+    EXPECT_EQ(198, cut->drawClip.bottom) << "the value is clipped to the content too";
+
+    const std::vector<COLORREF> pixels = capture(host.list(), 300, 200);
+    const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+    ASSERT_EQ(highlight, pixels[195 * 300 + 20]) << "the highlight shows above the edge";
+    for (int y : {198, 199})
+        for (int x = 16; x < 100; ++x)
+            ASSERT_NE(highlight, pixels[y * 300 + x]) << x << "," << y;
+}

@@ -1,6 +1,10 @@
 // The item model: state bits, heights, the commit cycle, hit rectangles and copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <new>
+
 #include "tree_host.h"
 
 using namespace proptree_test;
@@ -122,4 +126,30 @@ TEST(PropTreeItem, CopySharesLinksButIsInNoTree)
         EXPECT_NE(&copy, child);
     EXPECT_EQ(1, host.tree.IsItemVisible(item));
     EXPECT_EQ(0, host.tree.IsItemVisible(&copy));
+}
+
+// A copy names the tree as its owner but is not one of its rows: selecting it leaves the
+// tree nothing to reach once the copy is gone.
+TEST(PropTreeItem, SelectedCopyIsNeverTouchedByTheTree)
+{
+    TreeHost host;
+    TestItem* heading = host.add(L"heading", nullptr, true);
+    TestItem* item = host.add(L"row", heading);
+    host.paint();
+
+    CPropTreeItem live(*item);
+    live.Select();
+    alignas(CPropTreeItem) unsigned char storage[sizeof(CPropTreeItem)];
+    auto* gone = new (storage) CPropTreeItem(*item);
+    gone->Select();
+    gone->~CPropTreeItem();
+    std::memset(storage, 0xA5, sizeof storage);
+
+    host.tree.FocusNext();  // reselecting clears the selection of the tree's rows
+    host.tree.FocusNext();
+    EXPECT_EQ(item, host.tree.GetFocusedItem());
+    EXPECT_EQ(0, heading->IsSelected());
+    EXPECT_EQ(1, live.IsSelected()) << "the copy is in no tree";
+    EXPECT_TRUE(std::all_of(std::begin(storage), std::end(storage), [](unsigned char b) { return b == 0xA5; }))
+        << "the destroyed copy's memory was written";
 }

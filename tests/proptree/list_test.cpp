@@ -2,8 +2,10 @@
 // divider drag and the cursors.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
+#include "modal_driver.h"
 #include "tree_host.h"
 
 using namespace proptree_test;
@@ -176,6 +178,140 @@ TEST(PropTreeList, DividerDragMovesTheColumnAtRelease)
     EXPECT_EQ(nullptr, ::GetCapture());
 }
 
+// Losing the mouse in the middle of a divider drag abandons it: the bar goes, the column
+// stays, and the button coming up later changes nothing.
+TEST(PropTreeList, LostCaptureAbandonsTheDividerDrag)
+{
+    struct Loss {
+        const char* name;
+        void (*lose)(HWND list, HWND other);
+    } const losses[] = {
+        {"another window takes the mouse", [](HWND, HWND other) { ::SetCapture(other); }},
+        {"the capture is released", [](HWND, HWND) { ::ReleaseCapture(); }},
+        {"the list is disabled", [](HWND list, HWND) { ::EnableWindow(list, FALSE); ::EnableWindow(list, TRUE); }},
+        {"a modal box opens",
+         [](HWND list, HWND) {
+             test_support::ModalDriver driver({[](HWND box) { ::EndDialog(box, IDOK); }});
+             driver.run([list] { return ::MessageBoxW(::GetParent(::GetParent(list)), L"Busy", L"Tree", MB_OK); });
+         }},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        Rows r;
+        const HWND list = r.host.list();
+        const HWND other = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 320, 10, 20, 20,
+                                             r.host.parent.hwnd(), nullptr, nullptr, nullptr);
+        const std::vector<COLORREF> before = capture(list, 300, 200);
+        const int moves = r.a->moves;
+        ::SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 50));
+        ::SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 50));
+        ASSERT_NE(before, capture(list, 300, 200)) << "the tracking bar shows";
+        loss.lose(list, other);
+        EXPECT_EQ(before, capture(list, 300, 200)) << "the bar is erased";
+
+        const HWND captor = ::GetCapture();
+        ::SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(150, 50));
+        ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(150, 50));
+        EXPECT_EQ(before, capture(list, 300, 200)) << "no bar follows the pointer any more";
+        EXPECT_EQ(100, r.host.tree.GetColumn());
+        EXPECT_EQ(moves, r.a->moves) << "no editor was moved";
+        EXPECT_EQ(captor, ::GetCapture()) << "whoever holds the mouse now keeps it";
+        EXPECT_TRUE(same_sequence({note(PTREEN_COLUMNDRAG)}, r.host.messages()));
+        ::ReleaseCapture();
+        ::DestroyWindow(other);
+    }
+}
+
+namespace {
+
+// Its memory stays allocated and poisoned after deletion, so writes through a dangling
+// pointer show.
+struct Poisoned : TestItem {
+    using TestItem::TestItem;
+    static void operator delete(void* p, std::size_t size)
+    {
+        std::memset(p, 0xA5, size);
+        graves().push_back({static_cast<unsigned char*>(p), size});
+    }
+    static std::vector<std::pair<unsigned char*, std::size_t>>& graves()
+    {
+        static std::vector<std::pair<unsigned char*, std::size_t>> g;
+        return g;
+    }
+    static bool untouched()
+    {
+        bool clean = true;
+        for (auto& [p, size] : graves()) {
+            for (std::size_t i = 0; i < size; ++i)
+                clean = clean && p[i] == 0xA5;
+            ::operator delete(p);
+        }
+        graves().clear();
+        return clean;
+    }
+};
+
+} // namespace
+
+// An owner may delete the row it is told about; the list then leaves that row alone.
+TEST(PropTreeList, OwnerDeletingTheRowItIsToldAbout)
+{
+    struct Case {
+        const char* name;
+        UINT code;
+        bool expanded;
+        std::function<void(TreeHost&, CPropTreeItem*)> act;
+    } const cases[] = {
+        {"expand box, on expanding", PTREEN_EXPANDING, false, [](TreeHost& h, CPropTreeItem*) { h.click(6, 28); }},
+        {"value click, on the focus change", PTREEN_FOCUSCHANGED, false, [](TreeHost& h, CPropTreeItem*) { h.click(200, 30); }},
+        {"value click, on activating", PTREEN_ACTIVATING, false, [](TreeHost& h, CPropTreeItem*) { h.click(200, 30); }},
+        {"double click on the label, on the focus change", PTREEN_FOCUSCHANGED, false,
+         [](TreeHost& h, CPropTreeItem*) { ::SendMessageW(h.list(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(60, 30)); }},
+        {"double click on the expand box, on expanding", PTREEN_EXPANDING, false,
+         [](TreeHost& h, CPropTreeItem*) { ::SendMessageW(h.list(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(6, 28)); }},
+        {"right key, on expanding", PTREEN_EXPANDING, false,
+         [](TreeHost& h, CPropTreeItem* row) { h.tree.SetFocusedItem(row); h.key(VK_RIGHT); }},
+        {"left key, on expanding", PTREEN_EXPANDING, true,
+         [](TreeHost& h, CPropTreeItem* row) { h.tree.SetFocusedItem(row); h.key(VK_LEFT); }},
+        {"commit, on committed", PTREEN_COMMITTED, false, [](TreeHost&, CPropTreeItem* row) { row->Activate(); row->CommitChanges(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        {
+            TreeHost host;
+            TestItem* heading = host.add(L"heading", nullptr, true);
+            auto* row = new Poisoned(L"row");  // tree y 21..41, one child
+            row->Expand(k.expanded);
+            host.tree.InsertItem(row, heading);
+            host.add(L"child", row);
+            host.add(L"after", heading);
+            host.paint();
+            host.parent.clear();
+            const UINT code = k.code;
+            bool deleted = false;
+            host.parent.set_notify_reply([&](const NMHDR& n) -> LRESULT {
+                if (n.code == code && !deleted && reinterpret_cast<const PTREE_NMHDR&>(n).pItem == row) {
+                    deleted = true;
+                    host.tree.DeleteItem(row);
+                }
+                return 0;
+            });
+            k.act(host, row);
+            host.parent.set_notify_reply(nullptr);
+            ASSERT_TRUE(deleted);
+            EXPECT_NE(row, host.tree.GetFocusedItem());
+            bool seen = false, after = false;
+            for (const RecordedMessage& m : host.messages()) {
+                const bool names = m.detail == reinterpret_cast<LPARAM>(row);
+                after = after || (seen && names && m.code != static_cast<int>(PTREEN_DELETING));
+                seen = seen || (names && m.code == static_cast<int>(code));
+            }
+            EXPECT_FALSE(after) << "no notification names the row after its deletion";
+        }
+        EXPECT_TRUE(Poisoned::untouched()) << "nothing wrote into the deleted row";
+    }
+}
+
 TEST(PropTreeList, ScrollRangePageAndClamping)
 {
     TreeHost host;  // list client 200 high
@@ -273,4 +409,23 @@ TEST(PropTreeList, CursorsOverDividerAndBoxesComeFromTheLibrary)
             EXPECT_NE(hand, ::GetCursor());
         }
     }
+}
+
+// A thumb-track message carries 16 bits; in a list taller than that the position comes
+// from the scroll bar.
+TEST(PropTreeList, ThumbTrackBeyondSixteenBits)
+{
+    TreeHost host;
+    for (int i = 0; i < 4000; ++i)  // 84 000 pixels of rows
+        host.tree.InsertItem(new TestItem(L"row"), nullptr, false);
+    host.tree.UpdatedItems();
+    host.paint();
+    const HWND list = host.list();
+    static_cast<CPropTreeList*>(host.tree.GetCtrlParent())->OnVScroll(SB_THUMBTRACK, 70000, nullptr);
+    ASSERT_EQ(70000, host.tree.GetOrigin().y);
+    ASSERT_EQ(70000, ::GetScrollPos(list, SB_VERT));
+    scroll(list, SB_THUMBTRACK, 70000 & 0xFFFF);
+    EXPECT_EQ(70000, host.tree.GetOrigin().y) << "not thrown back to the low 16 bits";
+    scroll(list, SB_THUMBTRACK, 300);
+    EXPECT_EQ(300, host.tree.GetOrigin().y) << "other positions are taken as they come";
 }

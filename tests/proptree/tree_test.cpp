@@ -66,6 +66,97 @@ TEST(PropTreeInsert, InsertAfterPlacesTheItemByItsSibling)
 }
 
 // The owner hears of a subtree parent first; a veto keeps an item and all below it.
+// Each insertion with the update flag leaves the scroll range at the shown rows' height,
+// however the tree changed since the last one.
+TEST(PropTreeInsert, UpdateKeepsTheScrollRangeExact)
+{
+    struct Step {
+        const char* name;
+        void (*act)(TreeHost& host, CPropTreeItem* open, CPropTreeItem* closed);
+    } const steps[] = {
+        {"top-level row", [](TreeHost& h, CPropTreeItem*, CPropTreeItem*) { h.add(L"top"); }},
+        {"under a collapsed row", [](TreeHost& h, CPropTreeItem*, CPropTreeItem* closed) { h.add(L"hidden", closed); }},
+        {"under an expanded row", [](TreeHost& h, CPropTreeItem* open, CPropTreeItem*) { h.add(L"shown", open); }},
+        {"a taller row", [](TreeHost& h, CPropTreeItem* open, CPropTreeItem*) { h.tree.InsertItem(new TestItem(L"tall", 40), open); }},
+        {"after the caller expanded a row",
+         [](TreeHost& h, CPropTreeItem*, CPropTreeItem* closed) { closed->Expand(); h.add(L"top"); closed->Expand(FALSE); h.add(L"top"); }},
+        {"after insertions without update",
+         [](TreeHost& h, CPropTreeItem* open, CPropTreeItem*) {
+             h.tree.InsertItem(new TestItem(L"quiet"), open, false);
+             h.tree.InsertItem(new TestItem(L"quiet"), nullptr, false);
+             h.add(L"top");
+         }},
+        {"first through InsertItemAfter",
+         [](TreeHost& h, CPropTreeItem* open, CPropTreeItem*) { h.tree.InsertItemAfter(new TestItem(L"first"), nullptr, open); }},
+        {"after a deletion",
+         [](TreeHost& h, CPropTreeItem* open, CPropTreeItem*) { h.tree.DeleteItem(open->GetChild()); h.add(L"top"); }},
+        {"while the owner inserts on PTREEN_INSERTED",
+         [](TreeHost& h, CPropTreeItem* open, CPropTreeItem*) {
+             bool once = false;
+             h.parent.set_notify_reply([&](const NMHDR& n) -> LRESULT {
+                 if (n.code == PTREEN_INSERTED && !once) {
+                     once = true;
+                     h.add(L"nested", open);
+                 }
+                 return 0;
+             });
+             h.add(L"outer", open);
+             h.parent.set_notify_reply(nullptr);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        TreeHost host;
+        TestItem* open = host.add(L"open", nullptr, true);
+        host.add(L"row", open);
+        TestItem* closed = host.add(L"closed");
+        host.add(L"row", closed);
+        step.act(host, open, closed);
+        SCROLLINFO si{};
+        si.cbSize = sizeof(si);
+        si.fMask = SIF_RANGE;
+        ::GetScrollInfo(host.list(), SB_VERT, &si);
+        EXPECT_EQ(host.tree.GetRootItem()->GetTotalHeight(), si.nMax);
+    }
+}
+
+namespace {
+struct CountingItem : CPropTreeItem {
+    long GetHeight() override
+    {
+        ++calls;
+        return 21;
+    }
+    static inline long long calls = 0;
+};
+
+long long height_calls_to_insert(int rows)
+{
+    TreeHost host;
+    CountingItem::calls = 0;
+    CPropTreeItem* heading = nullptr;
+    for (int i = 0; i < rows; ++i) {
+        auto* item = new CountingItem;
+        if (i % 100 == 0) {
+            item->Expand();
+            heading = host.tree.InsertItem(item);
+        } else {
+            host.tree.InsertItem(item, heading);
+        }
+    }
+    return CountingItem::calls;
+}
+} // namespace
+
+// Inserting row after row with the update flag measures only what changed, not every
+// shown row each time.
+TEST(PropTreeInsert, InsertionWithUpdateGrowsLinearly)
+{
+    const long long small = height_calls_to_insert(1000);
+    const long long large = height_calls_to_insert(4000);
+    EXPECT_LT(large, 5 * small) << small << " height queries for 1000 rows, " << large << " for 4000";
+}
+
 TEST(PropTreeDelete, AsksParentsBeforeChildrenAndHonoursVetoes)
 {
     TreeHost host;
@@ -209,6 +300,33 @@ TEST(PropTreeHitTest, Boundaries)
         {c - 5, 30, PTHT_DIVIDER}, {c + 5, 30, PTHT_DIVIDER}, {c - 6, 30, PTHT_LABEL}, {c + 6, 30, PTHT_VALUE},
         {c + 3, 10, PTHT_LABEL},   {c + 6, 10, PTHT_VALUE},   {4, 25, PTHT_EXPANDBOX}, {12, 25, PTHT_LABEL},
         {21, 30, PTHT_CHECKBOX},   {35, 30, PTHT_LABEL},      {10, 64, PTHT_EMPTY},    {4, 4, PTHT_EXPANDBOX},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(k.hit, host.tree.HitTest(CPoint(k.x, k.y))) << k.x << "," << k.y;
+}
+
+// The boxes are recorded in tree coordinates; a scrolled list hit-tests them where they show.
+TEST(PropTreeHitTest, BoxesFollowTheScrollOffset)
+{
+    TreeHost host;
+    TestItem* top = host.add(L"top", nullptr, true);
+    for (int i = 0; i < 15; ++i) {
+        TestItem* row = host.add(L"row", top);
+        row->HasCheckBox();
+        host.add(L"leaf", row);
+    }
+    host.paint();
+    static_cast<CPropTreeList*>(host.tree.GetCtrlParent())->OnVScroll(SB_THUMBTRACK, 100, nullptr);
+    host.paint();
+    ASSERT_EQ(100, host.tree.GetOrigin().y);
+    // The sixth row spans tree y 126..146, client 26..46: expand box (4,30)-(12,38),
+    // check box (21,30)-(35,44) in client coordinates.
+    struct Case {
+        int x, y;
+        long hit;
+    } const cases[] = {
+        {4, 30, PTHT_EXPANDBOX}, {11, 37, PTHT_EXPANDBOX}, {12, 30, PTHT_LABEL}, {4, 29, PTHT_LABEL},
+        {21, 30, PTHT_CHECKBOX}, {34, 43, PTHT_CHECKBOX},  {21, 44, PTHT_LABEL}, {35, 30, PTHT_LABEL},
     };
     for (const Case& k : cases)
         EXPECT_EQ(k.hit, host.tree.HitTest(CPoint(k.x, k.y))) << k.x << "," << k.y;

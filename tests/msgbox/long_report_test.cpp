@@ -1,0 +1,210 @@
+// A long report in the scrolling text: the box is up before every line is laid out, and
+// what the user does first, or the box's idle time, finds the whole text in place, laid
+// out as if it had been given at once.
+#include <gtest/gtest.h>
+
+#include <richedit.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <mfc_utils/mfc_utils.h>
+
+#include "modal_driver.h"
+
+using test_support::ModalDriver;
+
+namespace {
+
+constexpr int kScrollingTextId = 10000;
+
+std::wstring report(int lines, const std::wstring& feed)
+{
+    std::wstring text;
+    for (int i = 1; i <= lines; ++i)
+        text += L"Feature class written: parcels_" + std::to_wstring(i) + feed;
+    return text;
+}
+
+// Read without a message to the control: the state of its scroll bar as drawn.
+SCROLLINFO scroll_bar(HWND window, int bar)
+{
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(window, bar, &info);
+    return info;
+}
+
+std::wstring text_of(HWND window)
+{
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// What the user sees of a rich edit and where its caret and view are.
+struct TextState {
+    std::wstring text;
+    SCROLLINFO vertical;
+    SCROLLINFO horizontal;
+    int firstVisibleLine;
+    CHARRANGE selection;
+};
+
+TextState state_of(HWND edit)
+{
+    TextState s{text_of(edit), scroll_bar(edit, SB_VERT), scroll_bar(edit, SB_HORZ),
+                static_cast<int>(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0)), {}};
+    SendMessageW(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&s.selection));
+    return s;
+}
+
+void expect_same(const TextState& expected, const TextState& actual)
+{
+    EXPECT_TRUE(expected.text == actual.text) << "lengths " << expected.text.size() << " and " << actual.text.size();
+    EXPECT_EQ(expected.vertical.nMax, actual.vertical.nMax);
+    EXPECT_EQ(expected.vertical.nPage, actual.vertical.nPage);
+    EXPECT_EQ(expected.vertical.nPos, actual.vertical.nPos);
+    EXPECT_EQ(expected.horizontal.nMax, actual.horizontal.nMax);
+    EXPECT_EQ(expected.horizontal.nPage, actual.horizontal.nPage);
+    EXPECT_EQ(expected.firstVisibleLine, actual.firstVisibleLine);
+    EXPECT_EQ(expected.selection.cpMin, actual.selection.cpMin);
+    EXPECT_EQ(expected.selection.cpMax, actual.selection.cpMax);
+}
+
+// The box's font: the system's message font.
+HFONT message_font()
+{
+    static const HFONT font = [] {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, 0, &metrics, 0);
+        return CreateFontIndirectW(&metrics.lfMessageFont);
+    }();
+    return font;
+}
+
+// A rich edit made like the box's (class, style, place, font, mode, colour) beside it in
+// the box, given the whole text at once.
+HWND reference_beside(HWND edit, const std::wstring& text)
+{
+    RECT r;
+    GetWindowRect(edit, &r);
+    MapWindowPoints(nullptr, GetParent(edit), reinterpret_cast<POINT*>(&r), 2);
+    const HWND ref = CreateWindowExW(0, RICHEDIT_CLASSW, nullptr,
+                                     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_READONLY
+                                         | ES_MULTILINE,
+                                     r.left, r.top, r.right - r.left, r.bottom - r.top, GetParent(edit), nullptr,
+                                     nullptr, nullptr);
+    SendMessageW(ref, EM_SETTEXTMODE, TM_PLAINTEXT, 0);
+    SendMessageW(ref, WM_SETFONT, reinterpret_cast<WPARAM>(message_font()), FALSE);
+    SendMessageW(ref, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+    SetWindowTextW(ref, text.c_str());
+    SendMessageW(ref, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(GetSysColor(COLOR_BTNFACE)));
+    return ref;
+}
+
+// Posts one user action to a text control, as the system would deliver it.
+using Action = void (*)(HWND edit);
+
+void drag_thumb_to_bottom(HWND edit) { PostMessageW(edit, WM_VSCROLL, SB_BOTTOM, 0); }
+
+void click_then_page_down(HWND edit)
+{
+    PostMessageW(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 4));
+    PostMessageW(edit, WM_LBUTTONUP, 0, MAKELPARAM(8, 4));
+    for (int i = 0; i < 3; ++i) {
+        PostMessageW(edit, WM_KEYDOWN, VK_NEXT, 1);
+        PostMessageW(edit, WM_KEYUP, VK_NEXT, 0xC0000001);
+    }
+}
+
+void wheel_down(HWND edit)
+{
+    PostMessageW(edit, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA * 4), MAKELPARAM(100, 100));
+}
+
+struct Case {
+    const char* name;
+    std::wstring text;
+    Action act;
+};
+
+} // namespace
+
+// The first thing the user does, done to the box's control and to the reference alike,
+// leaves both in the same state: the control had the whole text by then, although the box
+// came up with only its first page laid out.
+TEST(MessageBoxLongReport, FirstUserActionFindsTheWholeText)
+{
+    const Case cases[] = {
+        {"scroll bar to the bottom", report(10000, L"\n"), drag_thumb_to_bottom},
+        {"click, then page down", report(3000, L"\r\n"), click_then_page_down},
+        {"mouse wheel", report(500, L"\n") + L"last line without a feed", wheel_down},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int firstPageMax = -1;
+        int wholeMax = -1;
+        HWND ref = nullptr;
+        TextState ours{}, theirs{};
+        ModalDriver driver({[&](HWND box) {
+                                const HWND edit = GetDlgItem(box, kScrollingTextId);
+                                firstPageMax = scroll_bar(edit, SB_VERT).nMax;
+                                ref = reference_beside(edit, c.text);
+                                wholeMax = scroll_bar(ref, SB_VERT).nMax;
+                                c.act(edit);
+                                c.act(ref);
+                            },
+                            [&](HWND box) {
+                                ours = state_of(GetDlgItem(box, kScrollingTextId));
+                                theirs = state_of(ref);
+                                DestroyWindow(ref);
+                                PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+                            }});
+        const int result = driver.run([&] { return mfc_utils::MessageBoxW(nullptr, c.text, L"Report", MB_OK); });
+        EXPECT_EQ(IDCANCEL, result);
+        EXPECT_FALSE(driver.ended_by_watchdog());
+        EXPECT_LT(firstPageMax, wholeMax) << "the box was up before its whole text was laid out";
+        expect_same(theirs, ours);
+    }
+}
+
+// Left alone, the box takes in the rest of the text while idle, until its scroll range is
+// that of the whole text; the text is then the whole text, in order.
+TEST(MessageBoxLongReport, IdleTimeTakesInTheRest)
+{
+    // Few enough lines that the scroll range stays below its 16-bit cap.
+    const std::wstring text = report(4500, L"\n");
+    int wholeMax = -1;
+    int polls = 0;
+    bool reached = false;
+    TextState ours{}, theirs{};
+    std::vector<ModalDriver::Step> steps;
+    steps.push_back([&](HWND box) {
+        const HWND edit = GetDlgItem(box, kScrollingTextId);
+        const HWND ref = reference_beside(edit, text);
+        wholeMax = scroll_bar(ref, SB_VERT).nMax;
+        theirs = state_of(ref);
+        DestroyWindow(ref);
+    });
+    // Each poll runs from its own timer tick; idle steps of the box come in between.
+    for (int i = 0; i < 400; ++i) {
+        steps.push_back([&](HWND box) {
+            if (reached)
+                return;
+            ++polls;
+            const HWND edit = GetDlgItem(box, kScrollingTextId);
+            if (scroll_bar(edit, SB_VERT).nMax != wholeMax)
+                return;
+            reached = true;
+            ours = state_of(edit);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        });
+    }
+    ModalDriver driver(std::move(steps), 30000);
+    EXPECT_EQ(IDOK, driver.run([&] { return mfc_utils::MessageBoxW(nullptr, text, L"Report", MB_OK); }));
+    ASSERT_TRUE(reached) << "after " << polls << " polls";
+    EXPECT_GT(polls, 1) << "the rest came in after the box was up";
+    expect_same(theirs, ours);
+}
