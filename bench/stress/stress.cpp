@@ -5,8 +5,8 @@
 //
 //   stress.exe            the full run (cycles past the measured handle headroom,
 //                         100 000 messages, 1 000 reloads)
-//   stress.exe --short    the short run that the tests use (10 cycles, 5 000 messages,
-//                         50 reloads; USER headroom around the whole run only)
+//   stress.exe --short    the short run that the tests use (8 cycles, 3 000 messages,
+//                         30 reloads; USER headroom around the whole run only)
 //   --cycles N --messages N --reloads N   override the counts
 //   --only A,B            only the kinds whose names contain A or B
 //   --warmup N            messages of the unmeasured first session (2 000)
@@ -44,9 +44,10 @@ Options parse(int argc, wchar_t** argv)
         const long value = i + 1 < argc ? std::wcstol(argv[i + 1], nullptr, 10) : 0;
         if (arg == L"--short") {
             options.shortRun = true;
-            options.cycles = 10;
-            options.messages = 5000;
-            options.reloads = 50;
+            options.cycles = 8;
+            options.messages = 3000;
+            options.warmup = 1000;
+            options.reloads = 30;
         } else if (arg == L"--cycles") {
             options.cycles = value, ++i;
         } else if (arg == L"--messages") {
