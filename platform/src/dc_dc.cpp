@@ -53,6 +53,8 @@ void PASCAL CDC::DeleteTempMap()
 }
 
 void afx_detail::ReleaseDcTemporaries() { DcMap::ReleaseAllTemporaries(); }
+void afx_detail::DeleteDcTemporariesSince(TemporarySerial mark) { Map().DeleteTemporariesSince(mark); }
+size_t afx_detail::DcTemporaryCount() { return Map().TemporaryCount(); }
 
 BOOL CDC::Attach(HDC hDC)
 {

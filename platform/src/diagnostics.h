@@ -4,3 +4,7 @@
 
 // The number of temporary window wrappers that the calling thread holds.
 AFX_PLATFORM_API size_t AFXAPI AfxTempWindowCount();
+
+// The number of temporary wrappers of every kind (windows, menus, DCs, GDI objects) that
+// the calling thread holds.
+AFX_PLATFORM_API size_t AFXAPI AfxTempObjectCount();

@@ -2,6 +2,7 @@
 // temporaries); the release of every thread's temporaries at unloading.
 #pragma once
 #include <windows.h>
+#include "temp_serial.h"
 #include <mutex>
 #include <unordered_map>
 
@@ -10,6 +11,12 @@ namespace afx_detail {
 // The temporary wrappers of every thread, freed when the framework is unloaded.
 void ReleaseGdiObjectTemporaries();
 void ReleaseDcTemporaries();
+
+// The calling thread's GDI and DC wrappers made at or after `mark`, freed; how many it holds.
+void DeleteGdiObjectTemporariesSince(TemporarySerial mark);
+void DeleteDcTemporariesSince(TemporarySerial mark);
+size_t GdiObjectTemporaryCount();
+size_t DcTemporaryCount();
 
 }  // namespace afx_detail
 
@@ -34,8 +41,11 @@ public:
             std::lock_guard<std::mutex> lock(m_mutex);
             EraseIfSame(m_permanent, handle, object);
         }
-        if (TemporaryTable* temporaries = ExistingTemporaries())
-            EraseIfSame(temporaries->map, handle, object);
+        if (TemporaryTable* temporaries = ExistingTemporaries()) {
+            const auto it = temporaries->map.find(handle);
+            if (it != temporaries->map.end() && it->second.object == object)
+                temporaries->map.erase(it);
+        }
     }
 
     Object* LookupPermanent(Handle handle)
@@ -57,16 +67,23 @@ public:
         auto& temporaries = Temporaries().map;
         const auto it = temporaries.find(handle);
         if (it != temporaries.end())
-            return it->second;
+            return it->second.object;
         Object* temporary = make(handle);
-        temporaries.emplace(handle, temporary);
+        temporaries.emplace(handle, afx_detail::TemporaryEntry<Object>{temporary, afx_detail::NextTemporarySerial()});
         return temporary;
     }
 
-    void DeleteTemporaries()
+    void DeleteTemporaries() { DeleteTemporariesSince(0); }
+    // Only the wrappers made at or after `mark` (TemporaryMark) go.
+    void DeleteTemporariesSince(afx_detail::TemporarySerial mark)
     {
         if (TemporaryTable* temporaries = ExistingTemporaries())
-            temporaries->Clear();
+            temporaries->ClearSince(mark);
+    }
+    size_t TemporaryCount()
+    {
+        const TemporaryTable* temporaries = ExistingTemporaries();
+        return temporaries != nullptr ? temporaries->map.size() : 0;
     }
 
     // Frees the tables of every thread and their slot, whose callback would otherwise
@@ -75,16 +92,14 @@ public:
 
 private:
     struct TemporaryTable {
-        std::unordered_map<Handle, Object*> map;
-        void Clear()
+        std::unordered_map<Handle, afx_detail::TemporaryEntry<Object>> map;
+        void ClearSince(afx_detail::TemporarySerial mark)
         {
             // Taken out first: destroying a wrapper may call back into Remove.
-            std::unordered_map<Handle, Object*> doomed;
-            doomed.swap(map);
-            for (auto& entry : doomed)
-                Traits::DestroyTemporary(entry.second);
+            for (Object* object : afx_detail::TakeTemporariesSince(map, mark))
+                Traits::DestroyTemporary(object);
         }
-        ~TemporaryTable() { Clear(); }
+        ~TemporaryTable() { ClearSince(0); }
     };
 
     // Fiber-local storage whose callback frees the table when the thread ends. (A

@@ -72,6 +72,8 @@ void PASCAL CGdiObject::DeleteTempMap()
 }
 
 void afx_detail::ReleaseGdiObjectTemporaries() { GdiObjectMap::ReleaseAllTemporaries(); }
+void afx_detail::DeleteGdiObjectTemporariesSince(TemporarySerial mark) { Map().DeleteTemporariesSince(mark); }
+size_t afx_detail::GdiObjectTemporaryCount() { return Map().TemporaryCount(); }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {

@@ -1,6 +1,7 @@
 // afx_detail::HandleMap, afx_detail::ThreadState: the framework's data of one thread.
 #pragma once
 #include <afxwin.h>
+#include "temp_serial.h"
 
 #include <unordered_map>
 
@@ -36,29 +37,29 @@ public:
             return nullptr;
         if (Object* permanent = LookupPermanent(handle))
             return permanent;
-        Object*& temporary = m_temporary[handle];
-        if (temporary == nullptr)
-            temporary = new Object;
+        TemporaryEntry<Object>& temporary = m_temporary[handle];
+        if (temporary.object == nullptr)
+            temporary = {new Object, NextTemporarySerial()};
         // A wrapper that let go of its window (DestroyWindow) serves a new one of that handle.
-        temporary->*HandleMember = handle;
-        return temporary;
+        temporary.object->*HandleMember = handle;
+        return temporary.object;
     }
 
     // The wrappers let go of their handles (nothing is destroyed) and are deleted.
-    void DeleteTemporary()
+    void DeleteTemporary() { DeleteTemporarySince(0); }
+    // Only the wrappers made at or after `mark` (TemporaryMark) go.
+    void DeleteTemporarySince(TemporarySerial mark)
     {
-        std::unordered_map<Handle, Object*> doomed;
-        doomed.swap(m_temporary);
-        for (auto& entry : doomed) {
-            entry.second->*HandleMember = nullptr;
-            delete entry.second;
+        for (Object* object : TakeTemporariesSince(m_temporary, mark)) {
+            object->*HandleMember = nullptr;
+            delete object;
         }
     }
     size_t TemporaryCount() const { return m_temporary.size(); }
 
 private:
     std::unordered_map<Handle, Object*> m_permanent;
-    std::unordered_map<Handle, Object*> m_temporary;
+    std::unordered_map<Handle, TemporaryEntry<Object>> m_temporary;
 };
 
 struct ThreadState {

@@ -1,5 +1,6 @@
 // CWnd: modal loop, pre-translation walk, owner choice and centring.
 #include "message_loop.h"
+#include "temp_serial.h"
 
 #include <afxpriv.h>
 
@@ -11,6 +12,10 @@ int CWnd::RunModalLoop(DWORD dwFlags)
     bool idle = true;
     LPARAM idleCount = 0;
     MSG msg{};
+    // Wrappers older than the loop may be held by callers up the stack; those made by the
+    // messages it dispatched are not once it goes idle, and are freed then, so that a long
+    // modal session does not pile them up.
+    const afx_detail::TemporarySerial mark = afx_detail::TemporaryMark();
     // The window's destruction ends the loop as well (its object lets go of the handle).
     while (m_hWnd != nullptr && ContinueModal()) {
         if (idle && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
@@ -22,6 +27,8 @@ int CWnd::RunModalLoop(DWORD dwFlags)
             }
             if ((dwFlags & MLF_NOIDLEMSG) == 0 && hWndParent != nullptr && idleCount == 0)
                 ::SendMessageW(hWndParent, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(m_hWnd));
+            if (idleCount == 0)
+                afx_detail::DeleteTempMapsSince(mark);
             // What the showing queued (activation, input, due timers) comes before idle work.
             if (shownNow)
                 continue;
