@@ -33,7 +33,12 @@ case "${1:-}" in
     mkdir -p build/gallery
     WINE_ENV_DISPLAY=${DISPLAY:-} tools/wine/wine-env build/wine run build/bin/gallery.exe \
       "Z:${root//\//\\}\\build\\gallery" "${stay[@]}"
+    shopt -s nullglob
     for bmp in build/gallery/*.bmp; do convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"; done
-    echo "screenshots: $(ls build/gallery/*.png | tr '\n' ' ')" ;;
+    # The README's pictures are the tour's: refresh those it shows.
+    for png in build/gallery/*.png; do
+      [ -f "docs/images/${png##*/}" ] && cp "$png" docs/images/
+    done
+    echo "screenshots: $(ls build/gallery/ | tr '\n' ' ')" ;;
   *) echo "usage: ./run.sh tests | gallery" >&2; exit 2 ;;
 esac
