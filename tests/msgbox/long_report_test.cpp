@@ -121,7 +121,7 @@ void click_then_page_down(HWND edit)
 
 void wheel_down(HWND edit)
 {
-    PostMessageW(edit, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA * 4), MAKELPARAM(100, 100));
+    PostMessageW(edit, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA * 4)), MAKELPARAM(100, 100));
 }
 
 struct Case {
