@@ -1,6 +1,6 @@
 #include "prop_tree_accessible.h"
 
-#include <oleacc.h>
+#include <mfc_utils/frame/accessible_base.h>
 
 #include <string>
 #include <vector>
@@ -20,15 +20,6 @@ namespace {
 const wchar_t kExpand[] = L"Expand";
 const wchar_t kCollapse[] = L"Collapse";
 const wchar_t kEdit[] = L"Edit";
-
-HRESULT ReturnText(const std::wstring& text, BSTR* out)
-{
-    *out = nullptr;
-    if (text.empty())
-        return S_FALSE;
-    *out = ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
 
 std::vector<CPropTreeItem*> ShownRows(CPropTree* tree)
 {
@@ -156,68 +147,16 @@ namespace mfc_utils::detail {
 
 // The list window's IAccessible. The tree holds one reference while its list window lives;
 // once it is gone every call answers RPC_E_DISCONNECTED.
-class PropTreeAccessibleObject final : public IAccessible {
+class PropTreeAccessibleObject final : public AccessibleBase {
 public:
-    PropTreeAccessibleObject(CPropTreeAccessibility* owner, IAccessible* proxy) : m_owner(owner), m_proxy(proxy) {}
+    PropTreeAccessibleObject(CPropTreeAccessibility* owner, IAccessible* proxy) : AccessibleBase(proxy), m_owner(owner)
+    {
+    }
 
-    void Disconnect()
+    void Disconnect() override
     {
         m_owner = nullptr;
-        if (m_proxy) {
-            m_proxy->Release();
-            m_proxy = nullptr;
-        }
-    }
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (!ppv)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
-            *ppv = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        if (riid == IID_IEnumVARIANT && m_owner) {
-            std::vector<long> ids;
-            for (CPropTreeItem* row : ShownRows(tree()))
-                ids.push_back(m_owner->IdOf(row));
-            *ppv = static_cast<IEnumVARIANT*>(new ChildEnum(std::move(ids)));
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&m_refs)); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = ::InterlockedDecrement(&m_refs);
-        if (left == 0) {
-            Disconnect();
-            delete this;
-        }
-        return static_cast<ULONG>(left);
-    }
-
-    // IDispatch: clients of this object use the vtable.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
-    {
-        if (!count)
-            return E_POINTER;
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override
-    {
-        if (info)
-            *info = nullptr;
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
-    {
-        return E_NOTIMPL;
+        AccessibleBase::Disconnect();
     }
 
     // IAccessible
@@ -470,7 +409,19 @@ public:
     }
 
 private:
-    ~PropTreeAccessibleObject() = default;
+    ~PropTreeAccessibleObject() override = default;
+
+    // The shown rows' ids, what AccessibleChildren asks for.
+    HRESULT QueryOther(REFIID riid, void** ppv) override
+    {
+        if (riid != IID_IEnumVARIANT || !m_owner)
+            return E_NOINTERFACE;
+        std::vector<long> ids;
+        for (CPropTreeItem* row : ShownRows(tree()))
+            ids.push_back(m_owner->IdOf(row));
+        *ppv = static_cast<IEnumVARIANT*>(new ChildEnum(std::move(ids)));
+        return S_OK;
+    }
 
     CPropTree* tree() const { return m_owner->GetTree(); }
     HWND list() const { return m_owner->GetList(); }
@@ -584,9 +535,7 @@ private:
         return state;
     }
 
-    LONG m_refs = 1;
     CPropTreeAccessibility* m_owner;
-    IAccessible* m_proxy;
 };
 
 } // namespace mfc_utils::detail
