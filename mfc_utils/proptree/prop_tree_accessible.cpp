@@ -1,6 +1,6 @@
 #include "prop_tree_accessible.h"
 
-#include <oleacc.h>
+#include <mfc_utils/frame/accessible_base.h>
 
 #include <string>
 #include <vector>
@@ -20,15 +20,6 @@ namespace {
 const wchar_t kExpand[] = L"Expand";
 const wchar_t kCollapse[] = L"Collapse";
 const wchar_t kEdit[] = L"Edit";
-
-HRESULT ReturnText(const std::wstring& text, BSTR* out)
-{
-    *out = nullptr;
-    if (text.empty())
-        return S_FALSE;
-    *out = ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
 
 std::vector<CPropTreeItem*> ShownRows(CPropTree* tree)
 {
@@ -156,68 +147,16 @@ namespace mfc_utils::detail {
 
 // The list window's IAccessible. The tree holds one reference while its list window lives;
 // once it is gone every call answers RPC_E_DISCONNECTED.
-class PropTreeAccessibleObject final : public IAccessible {
+class PropTreeAccessibleObject final : public AccessibleBase {
 public:
-    PropTreeAccessibleObject(CPropTreeAccessibility* owner, IAccessible* proxy) : m_owner(owner), m_proxy(proxy) {}
+    PropTreeAccessibleObject(CPropTreeAccessibility* owner, IAccessible* proxy) : AccessibleBase(proxy), m_owner(owner)
+    {
+    }
 
-    void Disconnect()
+    void Disconnect() override
     {
         m_owner = nullptr;
-        if (m_proxy) {
-            m_proxy->Release();
-            m_proxy = nullptr;
-        }
-    }
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (!ppv)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
-            *ppv = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        if (riid == IID_IEnumVARIANT && m_owner) {
-            std::vector<long> ids;
-            for (CPropTreeItem* row : ShownRows(tree()))
-                ids.push_back(m_owner->IdOf(row));
-            *ppv = static_cast<IEnumVARIANT*>(new ChildEnum(std::move(ids)));
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&m_refs)); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = ::InterlockedDecrement(&m_refs);
-        if (left == 0) {
-            Disconnect();
-            delete this;
-        }
-        return static_cast<ULONG>(left);
-    }
-
-    // IDispatch: clients of this object use the vtable.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
-    {
-        if (!count)
-            return E_POINTER;
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override
-    {
-        if (info)
-            *info = nullptr;
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
-    {
-        return E_NOTIMPL;
+        AccessibleBase::Disconnect();
     }
 
     // IAccessible
@@ -242,90 +181,42 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override
     {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        if (hr != S_OK)
-            return hr;
-        return item ? S_FALSE : E_INVALIDARG;  // rows are simple elements
+        // Rows are simple elements.
+        return Answer(out, child, [] { return E_INVALIDARG; }, [](CPropTreeItem*) { return S_FALSE; });
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* out) override
     {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        if (hr != S_OK)
-            return hr;
-        if (!item)
-            return m_proxy->get_accName(child, out);
-        return ReturnText(item->GetLabelText(), out);
+        return Answer(
+            out, child, [&] { return m_proxy->get_accName(child, out); },
+            [&](CPropTreeItem* item) { return ReturnText(item->GetLabelText(), out); });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* out) override
     {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        if (hr != S_OK)
-            return hr;
-        if (!item)
-            return m_proxy->get_accValue(child, out);
-        return ReturnText(ShownValue(tree(), item, list()), out);
+        return Answer(
+            out, child, [&] { return m_proxy->get_accValue(child, out); },
+            [&](CPropTreeItem* item) { return ReturnText(ShownValue(tree(), item, list()), out); });
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override
     {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        if (hr != S_OK)
-            return hr;
-        if (!item)
-            return m_proxy->get_accDescription(child, out);
-        return ReturnText(item->GetInfoText(), out);
+        return Answer(
+            out, child, [&] { return m_proxy->get_accDescription(child, out); },
+            [&](CPropTreeItem* item) { return ReturnText(item->GetInfoText(), out); });
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* out) override
     {
-        if (!out)
-            return E_POINTER;
-        ::VariantInit(out);
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        if (hr != S_OK)
-            return hr;
-        out->vt = VT_I4;
-        out->lVal = item ? ROLE_SYSTEM_OUTLINEITEM : ROLE_SYSTEM_OUTLINE;
-        return S_OK;
+        return Answer(
+            out, child, [&] { return ReturnLong(ROLE_SYSTEM_OUTLINE, out); },
+            [&](CPropTreeItem*) { return ReturnLong(ROLE_SYSTEM_OUTLINEITEM, out); });
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override
     {
-        if (!out)
-            return E_POINTER;
-        ::VariantInit(out);
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        if (hr != S_OK)
-            return hr;
-        if (!item)
-            return m_proxy->get_accState(child, out);
-        out->vt = VT_I4;
-        out->lVal = RowState(item);
-        return S_OK;
+        return Answer(
+            out, child, [&] { return m_proxy->get_accState(child, out); },
+            [&](CPropTreeItem* item) { return ReturnLong(RowState(item), out); });
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* out) override
     {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        return hr != S_OK ? hr : S_FALSE;
+        return Answer(out, child, [] { return S_FALSE; }, [](CPropTreeItem*) { return S_FALSE; });
     }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override
     {
@@ -333,20 +224,13 @@ public:
             *file = nullptr;
         if (topic)
             *topic = 0;
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        return hr != S_OK ? hr : S_FALSE;
+        return ForChild(child, [] { return S_FALSE; }, [](CPropTreeItem*) { return S_FALSE; });
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* out) override
     {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        if (hr != S_OK)
-            return hr;
-        return item ? S_FALSE : m_proxy->get_accKeyboardShortcut(child, out);
+        return Answer(
+            out, child, [&] { return m_proxy->get_accKeyboardShortcut(child, out); },
+            [](CPropTreeItem*) { return S_FALSE; });
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override
     {
@@ -399,89 +283,69 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* out) override
     {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        if (hr != S_OK)
-            return hr;
-        if (!item)
-            return m_proxy->get_accDefaultAction(child, out);
-        if (!Usable())
-            return S_FALSE;
-        if (item->GetChild())
-            return ReturnText(item->IsExpanded() ? kCollapse : kExpand, out);
-        return IsEditable(item) ? ReturnText(kEdit, out) : S_FALSE;
+        return Answer(out, child, [&] { return m_proxy->get_accDefaultAction(child, out); },
+                      [&](CPropTreeItem* item) {
+                          if (!Usable())
+                              return S_FALSE;
+                          if (item->GetChild())
+                              return ReturnText(item->IsExpanded() ? kCollapse : kExpand, out);
+                          return IsEditable(item) ? ReturnText(kEdit, out) : S_FALSE;
+                      });
     }
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override
     {
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        if (hr != S_OK)
-            return hr;
-        if (!item)
-            return m_proxy->accSelect(flags, child);
-        if (flags & ~(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION))
-            return E_INVALIDARG;  // single selection
-        if (!Usable() || !IsShown(tree(), item))
-            return S_FALSE;
-        CPropTreeList* rows = listWnd();
-        if (flags & SELFLAG_TAKEFOCUS)
-            rows->SetFocus();
-        if (flags)
-            rows->FocusStep(item);
-        return S_OK;
+        return ForChild(child, [&] { return m_proxy->accSelect(flags, child); }, [&](CPropTreeItem* item) {
+            if (flags & ~(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION))
+                return E_INVALIDARG;  // single selection
+            if (!Usable() || !IsShown(tree(), item))
+                return S_FALSE;
+            CPropTreeList* rows = listWnd();
+            if (flags & SELFLAG_TAKEFOCUS)
+                rows->SetFocus();
+            if (flags)
+                rows->FocusStep(item);
+            return S_OK;
+        });
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override
     {
         if (!left || !top || !width || !height)
             return E_POINTER;
         *left = *top = *width = *height = 0;
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        if (hr != S_OK)
-            return hr;
-        if (!item)
-            return m_proxy->accLocation(left, top, width, height, child);
-        RECT band;
-        if (!RowBand(item, &band))
-            return S_FALSE;
-        ::MapWindowPoints(list(), nullptr, reinterpret_cast<POINT*>(&band), 2);
-        *left = band.left;
-        *top = band.top;
-        *width = band.right - band.left;
-        *height = band.bottom - band.top;
-        return S_OK;
+        return ForChild(child, [&] { return m_proxy->accLocation(left, top, width, height, child); },
+                        [&](CPropTreeItem* item) {
+                            RECT band;
+                            if (!RowBand(item, &band))
+                                return S_FALSE;
+                            ::MapWindowPoints(list(), nullptr, reinterpret_cast<POINT*>(&band), 2);
+                            *left = band.left;
+                            *top = band.top;
+                            *width = band.right - band.left;
+                            *height = band.bottom - band.top;
+                            return S_OK;
+                        });
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* out) override
     {
-        if (!out)
-            return E_POINTER;
-        ::VariantInit(out);
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(start, &item);
-        if (hr != S_OK)
-            return hr;
-        CPropTreeItem* to = nullptr;
-        if (!item) {
-            if (direction == NAVDIR_FIRSTCHILD)
-                to = tree()->GetRootItem()->GetChild();
-            else if (direction == NAVDIR_LASTCHILD)
-                to = tree()->GetRootItem()->GetChild() ? LastShownBelow(LastRootRow()) : nullptr;
-            else
+        return Answer(
+            out, start,
+            [&] {
+                if (direction == NAVDIR_FIRSTCHILD)
+                    return ReturnRow(tree()->GetRootItem()->GetChild(), out);
+                if (direction == NAVDIR_LASTCHILD)
+                    return ReturnRow(tree()->GetRootItem()->GetChild() ? LastShownBelow(LastRootRow()) : nullptr, out);
                 return m_proxy->accNavigate(direction, start, out);
-        } else if (IsShown(tree(), item)) {
-            if (direction == NAVDIR_NEXT || direction == NAVDIR_DOWN)
-                to = NextShown(tree(), item);
-            else if (direction == NAVDIR_PREVIOUS || direction == NAVDIR_UP)
-                to = PrevShown(tree(), item);
-        }
-        if (!to)
-            return S_FALSE;
-        out->vt = VT_I4;
-        out->lVal = m_owner->IdOf(to);
-        return S_OK;
+            },
+            [&](CPropTreeItem* item) {
+                CPropTreeItem* to = nullptr;
+                if (IsShown(tree(), item)) {
+                    if (direction == NAVDIR_NEXT || direction == NAVDIR_DOWN)
+                        to = NextShown(tree(), item);
+                    else if (direction == NAVDIR_PREVIOUS || direction == NAVDIR_UP)
+                        to = PrevShown(tree(), item);
+                }
+                return ReturnRow(to, out);
+            });
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* out) override
     {
@@ -515,45 +379,49 @@ public:
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
     {
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        if (hr != S_OK)
-            return hr;
-        if (!item)
-            return m_proxy->accDoDefaultAction(child);
-        if (!Usable() || !IsShown(tree(), item))
-            return DISP_E_MEMBERNOTFOUND;
-        CPropTreeList* rows = listWnd();
-        // The same steps as the user's click on the expand box or on the value.
-        if (item->GetChild()) {
-            if (!tree()->SendNotify(PTREEN_EXPANDING, item))
-                rows->ExpandStep(item, !item->IsExpanded());
+        return ForChild(child, [&] { return m_proxy->accDoDefaultAction(child); }, [&](CPropTreeItem* item) {
+            if (!Usable() || !IsShown(tree(), item))
+                return DISP_E_MEMBERNOTFOUND;
+            CPropTreeList* rows = listWnd();
+            // The same steps as the user's click on the expand box or on the value.
+            if (item->GetChild()) {
+                if (!tree()->SendNotify(PTREEN_EXPANDING, item))
+                    rows->ExpandStep(item, !item->IsExpanded());
+                return S_OK;
+            }
+            if (!IsEditable(item))
+                return DISP_E_MEMBERNOTFOUND;
+            rows->SetFocus();
+            rows->FocusStep(item);
+            Refresh();
+            if (!tree()->SendNotify(PTREEN_ACTIVATING, item))
+                item->Activate();
             return S_OK;
-        }
-        if (!IsEditable(item))
-            return DISP_E_MEMBERNOTFOUND;
-        rows->SetFocus();
-        rows->FocusStep(item);
-        Refresh();
-        if (!tree()->SendNotify(PTREEN_ACTIVATING, item))
-            item->Activate();
-        return S_OK;
+        });
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR) override
     {
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        return hr != S_OK ? hr : E_NOTIMPL;
+        return ForChild(child, [] { return E_NOTIMPL; }, [](CPropTreeItem*) { return E_NOTIMPL; });
     }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR) override
     {
-        CPropTreeItem* item = nullptr;
-        const HRESULT hr = Resolve(child, &item);
-        return hr != S_OK ? hr : E_NOTIMPL;
+        return ForChild(child, [] { return E_NOTIMPL; }, [](CPropTreeItem*) { return E_NOTIMPL; });
     }
 
 private:
-    ~PropTreeAccessibleObject() = default;
+    ~PropTreeAccessibleObject() override = default;
+
+    // The shown rows' ids, what AccessibleChildren asks for.
+    HRESULT QueryOther(REFIID riid, void** ppv) override
+    {
+        if (riid != IID_IEnumVARIANT || !m_owner)
+            return E_NOINTERFACE;
+        std::vector<long> ids;
+        for (CPropTreeItem* row : ShownRows(tree()))
+            ids.push_back(m_owner->IdOf(row));
+        *ppv = static_cast<IEnumVARIANT*>(new ChildEnum(std::move(ids)));
+        return S_OK;
+    }
 
     CPropTree* tree() const { return m_owner->GetTree(); }
     HWND list() const { return m_owner->GetList(); }
@@ -572,6 +440,45 @@ private:
             return S_OK;
         *item = m_owner->ItemOf(child.lVal);
         return *item ? S_OK : E_INVALIDARG;
+    }
+
+    // The list itself goes to self(), a row to row(item); an unknown child or a gone tree
+    // answers the error.
+    template <class Self, class Row>
+    HRESULT ForChild(const VARIANT& child, Self self, Row row) const
+    {
+        CPropTreeItem* item = nullptr;
+        const HRESULT hr = Resolve(child, &item);
+        if (hr != S_OK)
+            return hr;
+        return item ? row(item) : self();
+    }
+
+    // ForChild for the getters: *out is checked and cleared first.
+    template <class Out, class Self, class Row>
+    HRESULT Answer(Out* out, const VARIANT& child, Self self, Row row) const
+    {
+        if (!out)
+            return E_POINTER;
+        Clear(out);
+        return ForChild(child, self, row);
+    }
+
+    static void Clear(BSTR* out) { *out = nullptr; }
+    static void Clear(IDispatch** out) { *out = nullptr; }
+    static void Clear(VARIANT* out) { ::VariantInit(out); }
+
+    static HRESULT ReturnLong(long value, VARIANT* out)
+    {
+        out->vt = VT_I4;
+        out->lVal = value;
+        return S_OK;
+    }
+
+    // The row's id, S_FALSE for none.
+    HRESULT ReturnRow(CPropTreeItem* row, VARIANT* out) const
+    {
+        return row ? ReturnLong(m_owner->IdOf(row), out) : S_FALSE;
     }
 
     CPropTreeItem* LastRootRow() const
@@ -628,9 +535,7 @@ private:
         return state;
     }
 
-    LONG m_refs = 1;
     CPropTreeAccessibility* m_owner;
-    IAccessible* m_proxy;
 };
 
 } // namespace mfc_utils::detail

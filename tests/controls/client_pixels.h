@@ -4,8 +4,9 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <vector>
+
+#include "window_pixels.h"
 
 class ClientPixels {
 public:
@@ -17,25 +18,7 @@ public:
         ::GetClientRect(hwnd, &client);
         m_width = client.right;
         m_height = client.bottom;
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), m_width, -m_height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        HDC source = ::GetDC(hwnd);
-        HDC memory = ::CreateCompatibleDC(source);
-        HBITMAP dib = ::CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ old = ::SelectObject(memory, dib);
-        ::BitBlt(memory, 0, 0, m_width, m_height, source, 0, 0, SRCCOPY);
-        ::GdiFlush();
-        const auto* pixels = static_cast<const uint32_t*>(bits);
-        m_colours.reserve(static_cast<size_t>(m_width) * m_height);
-        for (int i = 0; i < m_width * m_height; ++i) {
-            const uint32_t p = pixels[i];  // 0x00RRGGBB; the top byte is undefined
-            m_colours.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
-        }
-        ::SelectObject(memory, old);
-        ::DeleteObject(dib);
-        ::DeleteDC(memory);
-        ::ReleaseDC(hwnd, source);
+        m_colours = capture_client(hwnd, m_width, m_height);
     }
 
     int width() const { return m_width; }

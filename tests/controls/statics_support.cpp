@@ -1,7 +1,8 @@
 #include "statics_support.h"
 
 #include <algorithm>
-#include <cstdint>
+
+#include "window_pixels.h"
 
 namespace statics_test {
 
@@ -11,25 +12,7 @@ Pixels::Pixels(HWND window)
     GetClientRect(window, &client);
     m_width = client.right;
     m_height = client.bottom;
-
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), m_width, -m_height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HDC dc = GetDC(window);
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, dib);
-    BitBlt(memory, 0, 0, m_width, m_height, dc, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* raw = static_cast<const uint32_t*>(bits);
-    for (int i = 0; i < m_width * m_height; ++i) {
-        const uint32_t p = raw[i];  // 0x00RRGGBB; the top byte is undefined
-        m_colours.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
-    }
-    SelectObject(memory, old);
-    DeleteObject(dib);
-    DeleteDC(memory);
-    ReleaseDC(window, dc);
+    m_colours = capture_client(window, m_width, m_height);
 }
 
 int Pixels::count(COLORREF colour) const

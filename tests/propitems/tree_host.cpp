@@ -109,29 +109,4 @@ bool has_ink(const Canvas& c, const RECT& rc)
     return false;
 }
 
-std::vector<COLORREF> capture_client(HWND hwnd, int width, int height)
-{
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HDC screen = GetDC(hwnd);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, dib);
-    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    std::vector<COLORREF> colours;
-    colours.reserve(static_cast<size_t>(width) * height);
-    const auto* pixels = static_cast<const unsigned*>(bits);
-    for (int i = 0; i < width * height; ++i) {
-        const unsigned p = pixels[i];
-        colours.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
-    }
-    SelectObject(memory, old);
-    DeleteObject(dib);
-    DeleteDC(memory);
-    ReleaseDC(hwnd, screen);
-    return colours;
-}
-
 } // namespace propitems_test

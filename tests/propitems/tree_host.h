@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "message_recorder.h"
+#include "window_pixels.h"
 
 namespace propitems_test {
 
@@ -80,7 +81,6 @@ std::string first_difference(const Canvas& a, const Canvas& b, const RECT& rc);
 // Whether any pixel within rc differs from white.
 bool has_ink(const Canvas& c, const RECT& rc);
 
-// What the window shows in its client area, read back from the screen.
-std::vector<COLORREF> capture_client(HWND hwnd, int width, int height);
+using ::capture_client;
 
 } // namespace propitems_test

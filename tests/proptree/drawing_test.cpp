@@ -226,7 +226,7 @@ TEST(PropTreeDrawing, ListWindowPaintsFrameMarginAndRows)
     RECT client;
     ::GetClientRect(t.host.list(), &client);
     ASSERT_EQ(200, client.bottom);
-    const auto pixels = capture(t.host.list(), client.right, client.bottom);
+    const auto pixels = capture_client(t.host.list(), client.right, client.bottom);
     auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * client.right + x]; };
     const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
     EXPECT_EQ(face, at(8, 150)) << "left margin";
@@ -239,7 +239,7 @@ TEST(PropTreeDrawing, ListWindowPaintsFrameMarginAndRows)
 
     t.host.tree.EnableWindow(FALSE);
     t.host.paint();
-    const auto disabled = capture(t.host.list(), client.right, client.bottom);
+    const auto disabled = capture_client(t.host.list(), client.right, client.bottom);
     EXPECT_EQ(face, disabled[150 * client.right + 150]) << "a disabled tree has no white content";
 }
 
@@ -254,7 +254,7 @@ TEST(PropTreeDrawing, RowsCutByTheBottomEdgeLeaveTheFrameAlone)
     host.paint();
     RECT client;
     ::GetClientRect(host.list(), &client);
-    const auto pixels = capture(host.list(), client.right, client.bottom);
+    const auto pixels = capture_client(host.list(), client.right, client.bottom);
     auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * client.right + x]; };
     EXPECT_EQ(kShadow, at(100, 197)) << "the divider inside the content";
     EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), at(100, 198)) << "not over the frame";
@@ -275,7 +275,7 @@ TEST(PropTreeDraw, RowCutByTheBottomEdgeLeavesTheFrameAlone)
     ASSERT_EQ(189, cut->GetLocation().y);
     EXPECT_EQ(198, cut->drawClip.bottom) << "the value is clipped to the content too";
 
-    const std::vector<COLORREF> pixels = capture(host.list(), 300, 200);
+    const std::vector<COLORREF> pixels = capture_client(host.list(), 300, 200);
     const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
     ASSERT_EQ(highlight, pixels[195 * 300 + 20]) << "the highlight shows above the edge";
     for (int y : {198, 199})

@@ -24,7 +24,7 @@ struct PaneView {
     explicit PaneView(HWND pane)
     {
         ::RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        pixels = capture(pane, kPaneWidth, kPaneHeight);
+        pixels = capture_client(pane, kPaneWidth, kPaneHeight);
     }
     COLORREF at(int x, int y) const { return pixels[static_cast<size_t>(y) * kPaneWidth + x]; }
     Ink ink(int y0, int y1) const
@@ -139,7 +139,7 @@ TEST(PropTreeInfo, RefreshedByFocusChangesAlsoWhenChildrenAreClipped)
     host.tree.FocusFirst();
     ASSERT_EQ(item, host.tree.GetFocusedItem());
     ::UpdateWindow(host.info());  // paints only what was invalidated
-    const auto pixels = capture(host.info(), kPaneWidth, kPaneHeight);
+    const auto pixels = capture_client(host.info(), kPaneWidth, kPaneHeight);
     const SIZE title = extent(CPropTree::GetBoldFont(), L"W");
     int right = -1;
     for (int y = 4; y < 4 + title.cy; ++y)

@@ -201,18 +201,18 @@ TEST(PropTreeList, LostCaptureAbandonsTheDividerDrag)
         const HWND list = r.host.list();
         const HWND other = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 320, 10, 20, 20,
                                              r.host.parent.hwnd(), nullptr, nullptr, nullptr);
-        const std::vector<COLORREF> before = capture(list, 300, 200);
+        const std::vector<COLORREF> before = capture_client(list, 300, 200);
         const int moves = r.a->moves;
         ::SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 50));
         ::SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 50));
-        ASSERT_NE(before, capture(list, 300, 200)) << "the tracking bar shows";
+        ASSERT_NE(before, capture_client(list, 300, 200)) << "the tracking bar shows";
         loss.lose(list, other);
-        EXPECT_EQ(before, capture(list, 300, 200)) << "the bar is erased";
+        EXPECT_EQ(before, capture_client(list, 300, 200)) << "the bar is erased";
 
         const HWND captor = ::GetCapture();
         ::SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(150, 50));
         ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(150, 50));
-        EXPECT_EQ(before, capture(list, 300, 200)) << "no bar follows the pointer any more";
+        EXPECT_EQ(before, capture_client(list, 300, 200)) << "no bar follows the pointer any more";
         EXPECT_EQ(100, r.host.tree.GetColumn());
         EXPECT_EQ(moves, r.a->moves) << "no editor was moved";
         EXPECT_EQ(captor, ::GetCapture()) << "whoever holds the mouse now keeps it";

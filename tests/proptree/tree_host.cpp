@@ -1,7 +1,5 @@
 #include "tree_host.h"
 
-#include <cstdint>
-
 namespace proptree_test {
 
 TestItem::TestItem(const wchar_t* label, long height) : m_height(height)
@@ -83,28 +81,6 @@ std::vector<CPropTreeItem*> TreeHost::visible_rows()
     for (CPropTreeItem* item = tree.GetVisibleList(); item && rows.size() < 100000; item = item->GetNextVisible())
         rows.push_back(item);
     return rows;
-}
-
-std::vector<COLORREF> capture(HWND hwnd, int width, int height)
-{
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HDC screen = ::GetDC(hwnd);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP dib = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, dib);
-    ::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    ::GdiFlush();
-    std::vector<COLORREF> colours;
-    const auto* pixels = static_cast<const uint32_t*>(bits);
-    for (int i = 0; i < width * height; ++i)
-        colours.push_back(RGB((pixels[i] >> 16) & 0xFF, (pixels[i] >> 8) & 0xFF, pixels[i] & 0xFF));
-    ::SelectObject(memory, old);
-    ::DeleteObject(dib);
-    ::DeleteDC(memory);
-    ::ReleaseDC(hwnd, screen);
-    return colours;
 }
 
 } // namespace proptree_test

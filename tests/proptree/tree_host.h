@@ -10,6 +10,7 @@
 #include <mfc_utils/mfc_utils.h>
 
 #include "message_recorder.h"
+#include "window_pixels.h"
 
 namespace proptree_test {
 
@@ -74,8 +75,5 @@ struct TreeHost {
     test_support::MessageRecorder parent;
     CPropTree tree;
 };
-
-// Client pixels of a window as COLORREF, row by row.
-std::vector<COLORREF> capture(HWND hwnd, int width, int height);
 
 } // namespace proptree_test
