@@ -4,6 +4,7 @@
 //   --quick      fewer rounds, to check that it runs (the figures are rougher)
 //   --plain-all  also time the native tree's plain insertion of 10 000 and 100 000 rows
 //                (it updates its scroll bar on every row: about 20 minutes more)
+//   --only NAME  only one part: msgbox, progress or proptree
 #include "bench_table.h"
 
 #include <commctrl.h>
@@ -14,14 +15,17 @@
 int main(int argc, char** argv)
 {
     bench::Options options;
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--quick") {
             options.quick = true;
         } else if (arg == "--plain-all") {
             options.plainAll = true;
+        } else if (arg == "--only" && i + 1 < argc) {
+            only = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: mfc_utils_bench [--quick] [--plain-all]\n");
+            std::fprintf(stderr, "usage: mfc_utils_bench [--quick] [--plain-all] [--only msgbox|progress|proptree]\n");
             return 2;
         }
     }
@@ -29,9 +33,14 @@ int main(int argc, char** argv)
     InitCommonControlsEx(&icc);
 
     bench::Table table;
-    run_msgbox_bench(table, options);
-    run_progress_bench(table, options);
-    run_proptree_bench(table, options);
+    const struct {
+        const char* name;
+        void (*run)(bench::Table&, const bench::Options&);
+    } parts[] = {{"msgbox", run_msgbox_bench}, {"progress", run_progress_bench}, {"proptree", run_proptree_bench}};
+    for (const auto& part : parts) {
+        if (only.empty() || only == part.name)
+            part.run(table, options);
+    }
     table.print();
     return 0;
 }

@@ -278,7 +278,7 @@ void CMessageBox::ResizeClient(int width, int height)
 {
     CRect rect(0, 0, width, height);
     ::AdjustWindowRectEx(&rect, GetStyle(), FALSE, GetExStyle());
-    SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOMOVE);
+    SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
 void CMessageBox::CreateTextControl(const CRect& rect, bool scroll)

@@ -8,10 +8,6 @@
 namespace mfc_utils {
 namespace {
 
-// About 50 ms of layout under Wine: long enough that the steps cost little on their own,
-// short enough that the box stays quick to repaint between two of them.
-constexpr std::size_t kLinesPerStep = 2000;
-
 // The rich edit's limit on what can be added to it (WM_SETTEXT does not check it).
 constexpr std::size_t kDefaultTextLimit = 32767;
 
@@ -51,13 +47,42 @@ bool WorksWithPartOfText(UINT message)
     }
 }
 
-// Just past the line feed that ends the `lines`-th line from `start`, or the end of the text.
-std::size_t AfterLines(const std::wstring& text, std::size_t start, std::size_t lines)
+// A step ends after this many lines (about 50 ms of layout under Wine: long enough that the
+// steps cost little on their own, short enough that the box stays quick to repaint between
+// two of them), or at the first line end past this many characters.
+constexpr std::size_t kLinesPerStep = 2000;
+constexpr std::size_t kCharactersPerStep = 1u << 16;
+
+// A line longer than this ends the first part, cut after this many characters: a rich
+// edit paints a line in a time that grows with its length, wherever the view is (some 11 s
+// for a line of 2^20 words under Wine), while the view shows only its start.
+constexpr std::size_t kLongLine = 4096;
+
+// Just past the line feed that ends the `lines`-th line from `start`, or that ends the
+// line reaching `characters` characters from `start`, or the end of the text.
+std::size_t AfterLines(const std::wstring& text, std::size_t start, std::size_t lines, std::size_t characters)
 {
     std::size_t end = start;
-    for (std::size_t i = 0; i < lines && end < text.size(); ++i) {
+    for (std::size_t i = 0; i < lines && end < text.size() && end - start < characters; ++i) {
         const std::size_t feed = text.find(L'\n', end);
         end = feed == std::wstring::npos ? text.size() : feed + 1;
+    }
+    return end;
+}
+
+// The end of the first part: the first `lines` lines, or up to the first long line, cut.
+// The cut keeps a carriage return with its line feed: apart, each would end a line.
+std::size_t FirstPartEnd(const std::wstring& text, std::size_t lines)
+{
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < lines && end < text.size(); ++i) {
+        const std::size_t next = AfterLines(text, end, 1, kLongLine);
+        if (next - end <= kLongLine) {
+            end = next;
+            continue;
+        }
+        const std::size_t cut = end + kLongLine;
+        return text[cut - 1] == L'\r' && text[cut] == L'\n' ? cut - 1 : cut;
     }
     return end;
 }
@@ -70,7 +95,7 @@ void CMessageBoxText::SetReport(const std::wstring& text, int firstLines)
 {
     m_appending = true;
     m_text = text;
-    m_next = AfterLines(m_text, 0, static_cast<std::size_t>(std::max(firstLines, 1)));
+    m_next = FirstPartEnd(m_text, static_cast<std::size_t>(std::max(firstLines, 1)));
     if (m_text.size() > kDefaultTextLimit)
         LimitText(static_cast<long>(std::min<std::size_t>(m_text.size(), LONG_MAX)));
     SetWindowText(m_text.substr(0, m_next).c_str());
@@ -82,7 +107,7 @@ void CMessageBoxText::SetReport(const std::wstring& text, int firstLines)
 bool CMessageBoxText::LoadMore()
 {
     if (!IsComplete())
-        Append(AfterLines(m_text, m_next, kLinesPerStep));
+        Append(AfterLines(m_text, m_next, kLinesPerStep, kCharactersPerStep));
     return !IsComplete();
 }
 
@@ -96,8 +121,8 @@ void CMessageBoxText::LoadAll()
 
 // Adds m_text[m_next, end) at the end, leaving the selection and the view as they were.
 // The control does not redraw meanwhile (putting the caret at the end would scroll it
-// there and back); what was added lies below the view, so only the scroll bars, in the
-// frame, are drawn again.
+// there and back); what was added usually lies beyond the view, and then only the scroll
+// bars, in the frame, are drawn again.
 void CMessageBoxText::Append(std::size_t end)
 {
     m_appending = true;
@@ -118,10 +143,35 @@ void CMessageBoxText::Append(std::size_t end)
     SetSel(selection);
     SendMessage(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
     SendMessage(WM_SETREDRAW, TRUE);
-    RedrawFrame();
+    if (ViewShowsFrom(last))
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    else
+        RedrawFrame();
     m_appending = false;
     if (IsComplete())
         m_text.clear();   // nothing is kept twice once it is all in
+}
+
+// The view stays at the top left until the text is complete: anything that moves it
+// takes in the whole text first.
+bool CMessageBoxText::InView(LONG character) const
+{
+    POINTL point{};
+    SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), character);
+    CRect client;
+    GetClientRect(&client);
+    return point.x < client.right && point.y < client.bottom;
+}
+
+// Whether the view shows some of the text from `first` on: the character itself, or the
+// start of the line after its line.
+bool CMessageBoxText::ViewShowsFrom(LONG first) const
+{
+    if (InView(first))
+        return true;
+    const auto line = static_cast<LONG>(SendMessage(EM_EXLINEFROMCHAR, 0, first));
+    const auto next = static_cast<LONG>(SendMessage(EM_LINEINDEX, static_cast<WPARAM>(line + 1), 0));
+    return next >= 0 && InView(next);
 }
 
 void CMessageBoxText::RedrawFrame()

@@ -10,10 +10,11 @@
 
 namespace mfc_utils {
 
-// A rich edit lays out every line it holds before it paints. This one is given the lines
-// that fill its view first; the others follow in steps (LoadMore), and all of them are in
-// before it handles anything but painting and geometry: focus, mouse, keys, text and
-// selection queries all see the whole text.
+// A rich edit lays out every line it holds before it paints, and paints a long line in a
+// time that grows with its length. This one is given the lines that fill its view first,
+// a very long line only up to well past the view's edge; the rest follows in steps
+// (LoadMore), and all of it is in before it handles anything but painting and geometry:
+// focus, mouse, keys, text and selection queries all see the whole text.
 class CMessageBoxText : public CRichEditCtrl {
 public:
     CMessageBoxText() = default;
@@ -33,6 +34,8 @@ protected:
 
 private:
     void Append(std::size_t end);
+    bool InView(LONG character) const;
+    bool ViewShowsFrom(LONG first) const;
     void RedrawFrame();
 
     std::wstring m_text;      // the whole text

@@ -12,6 +12,7 @@
 #include <mfc_utils/mfc_utils.h>
 
 #include "modal_driver.h"
+#include "window_pixels.h"
 
 using test_support::ModalDriver;
 
@@ -24,6 +25,16 @@ std::wstring report(int lines, const std::wstring& feed)
     std::wstring text;
     for (int i = 1; i <= lines; ++i)
         text += L"Feature class written: parcels_" + std::to_wstring(i) + feed;
+    return text;
+}
+
+// One line of words, `characters` long.
+std::wstring long_line(std::size_t characters)
+{
+    std::wstring text;
+    while (text.size() < characters)
+        text += L"The layer was saved. ";
+    text.resize(characters);
     return text;
 }
 
@@ -141,6 +152,8 @@ TEST(MessageBoxLongReport, FirstUserActionFindsTheWholeText)
         {"scroll bar to the bottom", report(10000, L"\n"), drag_thumb_to_bottom},
         {"click, then page down", report(3000, L"\r\n"), click_then_page_down},
         {"mouse wheel", report(500, L"\n") + L"last line without a feed", wheel_down},
+        {"a long first line, click, then page down", long_line(50000) + L"\n" + report(300, L"\r\n"),
+         click_then_page_down},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,41 +183,79 @@ TEST(MessageBoxLongReport, FirstUserActionFindsTheWholeText)
     }
 }
 
+namespace {
+
+// What the client area shows now, and after the whole of it has been painted again.
+struct Pixels {
+    std::vector<COLORREF> shown;
+    std::vector<COLORREF> repainted;
+};
+
+Pixels pixels_of(HWND edit)
+{
+    RECT client;
+    GetClientRect(edit, &client);
+    Pixels p;
+    p.shown = capture_client(edit, client.right, client.bottom);
+    InvalidateRect(edit, nullptr, TRUE);
+    UpdateWindow(edit);
+    p.repainted = capture_client(edit, client.right, client.bottom);
+    return p;
+}
+
+} // namespace
+
 // Left alone, the box takes in the rest of the text while idle, until its scroll range is
-// that of the whole text; the text is then the whole text, in order.
+// that of the whole text; the text is then the whole text, in order, and the view shows
+// all of it that it should (nothing that came in later is missing from the screen).
 TEST(MessageBoxLongReport, IdleTimeTakesInTheRest)
 {
-    // Few enough lines that the scroll range stays below its 16-bit cap.
-    const std::wstring text = report(4500, L"\n");
-    int wholeMax = -1;
-    int polls = 0;
-    bool reached = false;
-    TextState ours{}, theirs{};
-    std::vector<ModalDriver::Step> steps;
-    steps.push_back([&](HWND box) {
-        const HWND edit = GetDlgItem(box, kScrollingTextId);
-        const HWND ref = reference_beside(edit, text);
-        wholeMax = scroll_bar(ref, SB_VERT).nMax;
-        theirs = state_of(ref);
-        DestroyWindow(ref);
-    });
-    // Each poll runs from its own timer tick; idle steps of the box come in between.
-    for (int i = 0; i < 400; ++i) {
+    // Few enough lines that the scroll range stays below its 16-bit cap. A long line comes
+    // in two parts, cut in one case where its carriage return and line feed meet.
+    const struct {
+        const char* name;
+        std::wstring text;
+    } cases[] = {
+        {"many lines", report(4500, L"\n")},
+        {"a long line first", long_line(60000) + L"\n" + report(200, L"\n")},
+        {"a carriage return where the long line is cut", std::wstring(4095, L'a') + L"\r\n" + report(200, L"\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int wholeMax = -1;
+        int polls = 0;
+        bool reached = false;
+        TextState ours{}, theirs{};
+        Pixels pixels;
+        std::vector<ModalDriver::Step> steps;
         steps.push_back([&](HWND box) {
-            if (reached)
-                return;
-            ++polls;
             const HWND edit = GetDlgItem(box, kScrollingTextId);
-            if (scroll_bar(edit, SB_VERT).nMax != wholeMax)
-                return;
-            reached = true;
-            ours = state_of(edit);
-            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            const HWND ref = reference_beside(edit, c.text);
+            wholeMax = scroll_bar(ref, SB_VERT).nMax;
+            theirs = state_of(ref);
+            DestroyWindow(ref);
         });
+        // Each poll runs from its own timer tick; idle steps of the box come in between.
+        for (int i = 0; i < 400; ++i) {
+            steps.push_back([&](HWND box) {
+                if (reached)
+                    return;
+                ++polls;
+                const HWND edit = GetDlgItem(box, kScrollingTextId);
+                if (scroll_bar(edit, SB_VERT).nMax != wholeMax)
+                    return;
+                reached = true;
+                pixels = pixels_of(edit);
+                ours = state_of(edit);
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+            });
+        }
+        ModalDriver driver(std::move(steps), 30000);
+        EXPECT_EQ(IDOK, driver.run([&] { return mfc_utils::MessageBoxW(nullptr, c.text, L"Report", MB_OK); }));
+        ASSERT_TRUE(reached) << "after " << polls << " polls";
+        EXPECT_GT(polls, 1) << "the rest came in after the box was up";
+        expect_same(theirs, ours);
+        ASSERT_FALSE(pixels.shown.empty());
+        EXPECT_TRUE(pixels.shown == pixels.repainted) << "the view lacks some of what came in later";
     }
-    ModalDriver driver(std::move(steps), 30000);
-    EXPECT_EQ(IDOK, driver.run([&] { return mfc_utils::MessageBoxW(nullptr, text, L"Report", MB_OK); }));
-    ASSERT_TRUE(reached) << "after " << polls << " polls";
-    EXPECT_GT(polls, 1) << "the rest came in after the box was up";
-    expect_same(theirs, ours);
 }
