@@ -95,7 +95,11 @@ void CMessageBoxText::SetReport(const std::wstring& text, int firstLines)
 {
     m_appending = true;
     m_text = text;
-    m_next = FirstPartEnd(m_text, static_cast<std::size_t>(std::max(firstLines, 1)));
+    // A text of up to two views goes in at once: laying out the second view costs less than
+    // the idle step's repaint of the scroll bars (under Wine some 9 ms, themed).
+    const auto lines = static_cast<std::size_t>(std::max(firstLines, 1));
+    const std::size_t twoViews = FirstPartEnd(m_text, 2 * lines);
+    m_next = twoViews == m_text.size() ? twoViews : FirstPartEnd(m_text, lines);
     if (m_text.size() > kDefaultTextLimit)
         LimitText(static_cast<long>(std::min<std::size_t>(m_text.size(), LONG_MAX)));
     SetWindowText(m_text.substr(0, m_next).c_str());
