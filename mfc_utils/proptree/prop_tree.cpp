@@ -224,6 +224,8 @@ CPropTreeItem* CPropTree::InsertItem(CPropTreeItem* pItem, CPropTreeItem* pParen
         return nullptr;
     if (!pParent)
         pParent = &m_RootItem;
+    if (pParent->m_bDeleting)
+        return GoesWithDeletedParent(pItem);
 
     CPropTreeItem* last = nullptr;
     if (m_pLastAppended && m_pLastAppended->m_pParent == pParent && !m_pLastAppended->m_pSibling) {
@@ -247,8 +249,19 @@ CPropTreeItem* CPropTree::InsertItemAfter(CPropTreeItem* pItem, CPropTreeItem* p
         return nullptr;
     if (!pParent)
         pParent = &m_RootItem;
+    if (pParent->m_bDeleting)
+        return GoesWithDeletedParent(pItem);
     LinkAfter(pItem, pInsertAfter, pParent);
     return Inserted(pItem, pParent, bUpdate);
+}
+
+// A row inserted under a row that the running deletion has removed (an owner answering
+// PTREEN_DELETING may do that) is not linked: it is destroyed with that row.
+CPropTreeItem* CPropTree::GoesWithDeletedParent(CPropTreeItem* pItem)
+{
+    pItem->m_bDeleting = true;
+    m_pendingDelete.push_back(pItem);
+    return nullptr;
 }
 
 void CPropTree::LinkAfter(CPropTreeItem* pItem, CPropTreeItem* pAfter, CPropTreeItem* pParent)
@@ -488,22 +501,32 @@ void CPropTree::SelectItems(CPropTreeItem* pItem, int bSelect)
         pItem = &m_RootItem;
     EnumItems(pItem, &CPropTree::EnumSelectAll, bSelect);
     if (pItem == &m_RootItem && !bSelect)
-        m_selectedItems.clear();
+        ForgetSelected();
 }
 
+// Each row is noted once, however often it is selected again before the next reselect.
 void CPropTree::NoteSelected(CPropTreeItem* pItem)
 {
-    if (pItem != &m_RootItem && !pItem->m_bDeleting && pItem->m_bInTree)
+    if (pItem != &m_RootItem && !pItem->m_bDeleting && pItem->m_bInTree && !pItem->m_bNotedSelected) {
+        pItem->m_bNotedSelected = true;
         m_selectedItems.push_back(pItem);
+    }
+}
+
+std::vector<CPropTreeItem*> CPropTree::ForgetSelected()
+{
+    std::vector<CPropTreeItem*> selected;
+    selected.swap(m_selectedItems);
+    for (CPropTreeItem* item : selected)
+        item->m_bNotedSelected = false;
+    return selected;
 }
 
 void CPropTree::Reselect()
 {
     if (!m_pFocusedItem)
         return;
-    std::vector<CPropTreeItem*> selected;
-    selected.swap(m_selectedItems);
-    for (CPropTreeItem* item : selected)
+    for (CPropTreeItem* item : ForgetSelected())
         item->Select(FALSE);
     m_pFocusedItem->Select(TRUE);
 }
@@ -672,9 +695,10 @@ CPropTreeItem* CPropTree::FocusLast()
     if (last)
         SetFocusedItem(last);
     Reselect();
+    const unsigned destroyed = m_nDestroyed;
     if (m_pFocusedItem != old)
         SendNotify(PTREEN_FOCUSCHANGED, m_pFocusedItem);
-    return last;
+    return Outlived(last, destroyed) ? last : nullptr;   // the owner may have deleted it
 }
 
 CPropTreeItem* CPropTree::FocusPrev()
@@ -690,9 +714,10 @@ CPropTreeItem* CPropTree::FocusPrev()
     if (moved)
         SetFocusedItem(moved);
     Reselect();
+    const unsigned destroyed = m_nDestroyed;
     if (m_pFocusedItem != old)
         SendNotify(PTREEN_FOCUSCHANGED, m_pFocusedItem);
-    return moved;
+    return Outlived(moved, destroyed) ? moved : nullptr;   // the owner may have deleted it
 }
 
 CPropTreeItem* CPropTree::FocusNext()
@@ -709,9 +734,10 @@ CPropTreeItem* CPropTree::FocusNext()
     if (next)
         SetFocusedItem(next);
     Reselect();
+    const unsigned destroyed = m_nDestroyed;
     if (m_pFocusedItem != old)
         SendNotify(PTREEN_FOCUSCHANGED, m_pFocusedItem);
-    return next;
+    return Outlived(next, destroyed) ? next : nullptr;   // the owner may have deleted it
 }
 
 void CPropTree::EnsureVisible(CPropTreeItem* pItem)

@@ -174,10 +174,12 @@ private:
     void InvalidateControl();
     void Reselect();
     void NoteSelected(CPropTreeItem* pItem);
+    std::vector<CPropTreeItem*> ForgetSelected();   // empties the list and returns it
     void FinishDeletion();
     bool PaintCulls(long top, long height) const;
     void LinkAfter(CPropTreeItem* pItem, CPropTreeItem* pAfter, CPropTreeItem* pParent);
     CPropTreeItem* Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent, bool bUpdate);
+    CPropTreeItem* GoesWithDeletedParent(CPropTreeItem* pItem);
 
     CPropTreeItem* m_pVisibleTail;
     unsigned m_nVisibleMark;

@@ -60,7 +60,7 @@ private:
 CPropTreeItem::CPropTreeItem()
     : m_pPropOwner(nullptr), m_nCtrlID(0), m_dwState(0), m_bCommitted(FALSE), m_pParent(nullptr),
       m_pSibling(nullptr), m_pChild(nullptr), m_pNextVisible(nullptr), m_pPrevVisible(nullptr),
-      m_nVisibleMark(0), m_bDeleting(false), m_bInTree(false)
+      m_nVisibleMark(0), m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false)
 {
 }
 
@@ -71,7 +71,7 @@ CPropTreeItem::CPropTreeItem(const CPropTreeItem& other)
       m_dwState(other.m_dwState), m_bCommitted(other.m_bCommitted), m_rcExpand(other.m_rcExpand),
       m_rcCheckBox(other.m_rcCheckBox), m_pParent(other.m_pParent), m_pSibling(other.m_pSibling),
       m_pChild(other.m_pChild), m_pNextVisible(other.m_pNextVisible), m_pPrevVisible(nullptr),
-      m_nVisibleMark(0), m_bDeleting(false), m_bInTree(false)
+      m_nVisibleMark(0), m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false)
 {
 }
 

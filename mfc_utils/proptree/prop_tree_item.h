@@ -128,6 +128,7 @@ private:
     CPropTreeItem* m_pPrevVisible;
     unsigned m_nVisibleMark;
     bool m_bDeleting;
+    bool m_bNotedSelected;   // in the tree's list of rows to deselect
     // Set by the tree on insertion, never copied: a copy may outlive the tree its owner
     // pointer names, so only items of the tree report to it.
     bool m_bInTree;

@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "process_figures.h"
 #include "tree_host.h"
 
 using namespace proptree_test;
@@ -380,6 +381,50 @@ TEST(PropTreeFocus, NavigationMovesAndReportsTheFocus)
     EXPECT_EQ(b, host.tree.FocusPrev()) << "without a focus: the last row";
 }
 
+// An owner that deletes the row it is told has the focus gets no pointer to it back.
+TEST(PropTreeFocus, ARowTheOwnerDeletesOnTheFocusChangeIsNotReturned)
+{
+    const struct {
+        const char* name;
+        CPropTreeItem* (CPropTree::*move)();
+    } moves[] = {{"FocusNext", &CPropTree::FocusNext},
+                 {"FocusPrev", &CPropTree::FocusPrev},
+                 {"FocusLast", &CPropTree::FocusLast}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.name);
+        TreeHost host;
+        host.add(L"a");
+        host.add(L"b");
+        host.paint();
+        CPropTree* tree = &host.tree;
+        host.parent.set_notify_reply([tree](const NMHDR& h) -> LRESULT {
+            if (h.code == PTREEN_FOCUSCHANGED)
+                tree->DeleteItem(reinterpret_cast<const PTREE_NMHDR&>(h).pItem);
+            return 0;
+        });
+        EXPECT_EQ(nullptr, (host.tree.*m.move)());
+        EXPECT_EQ(nullptr, host.tree.GetFocusedItem());
+        EXPECT_EQ(1u, TestItem::alive().size());
+    }
+}
+
+// Selecting and deselecting a row again and again between two focus moves costs no memory.
+TEST(PropTreeFocus, ReselectingARowKeepsNothingMore)
+{
+    TreeHost host;
+    TestItem* a = host.add(L"a");
+    host.paint();
+    host.tree.FocusFirst();
+    const unsigned long long before = test_support::heap_bytes_in_use();
+    for (int i = 0; i < 200000; ++i) {
+        a->Select(FALSE);
+        a->Select(TRUE);
+    }
+    EXPECT_LT(test_support::heap_bytes_in_use(), before + 64 * 1024);
+    host.tree.FocusFirst();
+    EXPECT_EQ(1, a->IsSelected());
+}
+
 TEST(PropTreeFocus, FocusFirstOnAnEmptyTreeClearsTheFocus)
 {
     TreeHost host;
@@ -492,6 +537,36 @@ TEST(PropTreeDelete, OwnerDeletingRowsWhileAskedIsSafe)
     EXPECT_TRUE(TestItem::alive().empty());
     EXPECT_EQ(nullptr, host.tree.GetRootItem()->GetChild());
     EXPECT_EQ(nullptr, host.tree.GetVisibleList());
+}
+
+// A row the owner inserts under a row the running deletion has removed goes with that row.
+TEST(PropTreeDelete, RowInsertedUnderARemovedRowGoesWithIt)
+{
+    const struct {
+        const char* name;
+        bool after;   // InsertItemAfter rather than InsertItem
+    } ways[] = {{"InsertItem", false}, {"InsertItemAfter", true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        TreeHost host;
+        TestItem* top = host.add(L"top", nullptr, true);
+        TestItem* a = host.add(L"a", top);
+        TestItem* b = host.add(L"b", top);
+        host.paint();
+        CPropTree* tree = &host.tree;
+        CPropTreeItem* returned = reinterpret_cast<CPropTreeItem*>(1);
+        host.parent.set_notify_reply([&](const NMHDR& h) -> LRESULT {
+            if (h.code == PTREEN_DELETING && reinterpret_cast<const PTREE_NMHDR&>(h).pItem == b) {
+                auto* late = new TestItem(L"late");
+                returned = way.after ? tree->InsertItemAfter(late, nullptr, a) : tree->InsertItem(late, a);
+            }
+            return 0;
+        });
+        host.tree.DeleteItem(top);
+        EXPECT_EQ(nullptr, returned);
+        EXPECT_TRUE(TestItem::alive().empty()) << "nothing is left over";
+        EXPECT_EQ(nullptr, host.tree.GetRootItem()->GetChild());
+    }
 }
 
 TEST(PropTreeDelete, ItemsOfAnotherTreeAreLeftAlone)
