@@ -6,7 +6,10 @@
 #include <mfc_utils/proptree/prop_tree_item_combo.h>
 #include <mfc_utils/proptree/prop_tree_item_edit.h>
 
+#include <cstring>
 #include <functional>
+#include <new>
+#include <vector>
 
 #include "tree_host.h"
 
@@ -88,4 +91,126 @@ TEST(ItemLifetime, ItemsOutsideATreeOpenNoEditor)
     EXPECT_EQ(nullptr, colour.GetSafeHwnd());
     EXPECT_STREQ(L"kept", reinterpret_cast<const wchar_t*>(edit.GetItemValue()));
     EXPECT_EQ(static_cast<PTREE_VALUE>(RGB(1, 2, 3)), colour.GetItemValue());
+}
+
+namespace {
+
+// Freed items are filled with 0xFE and kept until the test ends, so that an item that goes
+// on using itself after its owner deleted it reads garbage pointers and crashes the test.
+std::vector<void*>& graveyard()
+{
+    static std::vector<void*> freed;
+    return freed;
+}
+
+void bury_all()
+{
+    for (void* p : graveyard())
+        ::operator delete(p);
+    graveyard().clear();
+}
+
+template <class Item>
+struct Poisoned : Item {
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* p)
+    {
+        std::memset(p, 0xFE, sizeof(Poisoned));
+        graveyard().push_back(p);
+    }
+};
+
+struct EndOfEdit {
+    const char* name;
+    std::function<CPropTreeItem*(TreeHost&)> open;  // adds the item and opens its editor
+    std::function<void(TreeHost&, CPropTreeItem*)> end;
+};
+
+CPropTreeItem* open_edit(TreeHost& h)
+{
+    auto* i = h.add(new Poisoned<CPropTreeItemEdit>);
+    i->Check();
+    i->Activate();
+    return i;
+}
+
+CPropTreeItem* open_combo(TreeHost& h)
+{
+    auto* i = h.add(new Poisoned<CPropTreeItemCombo>);
+    i->CreateComboBoxBool();
+    i->SetItemValue(0);
+    i->Activate();
+    return i;
+}
+
+CPropTreeItem* open_colour(TreeHost& h)
+{
+    auto* i = h.add(new Poisoned<CPropTreeItemColor>);
+    i->Activate();
+    return i;
+}
+
+HWND editor_of(CPropTreeItem* item) { return dynamic_cast<CWnd&>(*item).GetSafeHwnd(); }
+
+void key(HWND editor, UINT vk) { SendMessageW(editor, WM_KEYDOWN, vk, 1); }
+
+void focus_list(TreeHost& h, CPropTreeItem*) { SetFocus(h.list()); }
+
+void click_cell_13(TreeHost&, CPropTreeItem* item)
+{
+    const HWND palette = editor_of(item);
+    const LPARAM p = MAKELPARAM(3 + 18 * 5 + 6, 3 + 18 * 1 + 6);
+    RedrawWindow(palette, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);  // the cells' places
+    SendMessageW(palette, WM_MOUSEMOVE, 0, p);
+    SendMessageW(palette, WM_LBUTTONDOWN, MK_LBUTTON, p);
+}
+
+const EndOfEdit k_ends[] = {
+    {"Enter in the edit box", open_edit, [](TreeHost&, CPropTreeItem* i) { key(editor_of(i), VK_RETURN); }},
+    {"Tab in the edit box", open_edit, [](TreeHost&, CPropTreeItem* i) { key(editor_of(i), VK_TAB); }},
+    {"the edit box loses the focus", open_edit, focus_list},
+    {"a new entry in the list", open_combo, [](TreeHost&, CPropTreeItem* i) { key(editor_of(i), VK_DOWN); }},
+    {"Tab in the list", open_combo, [](TreeHost&, CPropTreeItem* i) { key(editor_of(i), VK_TAB); }},
+    {"the list loses the focus", open_combo, focus_list},
+    {"a palette cell", open_colour, click_cell_13},
+    {"the palette loses the focus", open_colour, focus_list},
+    {"the palette is closed", open_colour, [](TreeHost&, CPropTreeItem* i) { SendMessageW(editor_of(i), WM_CLOSE, 0, 0); }},
+};
+
+} // namespace
+
+// An owner may delete the row it is told was committed: nothing of the item is used after.
+TEST(ItemLifetime, OwnerDeletesTheRowOnItsCommit)
+{
+    for (const EndOfEdit& e : k_ends) {
+        SCOPED_TRACE(e.name);
+        {
+            TreeHost host;
+            CPropTreeItem* item = e.open(host);
+            const HWND editor = GetFocus();
+            ASSERT_NE(nullptr, editor);
+            ASSERT_TRUE(IsWindowVisible(editor));
+            // A second row to Tab to, whose editor must not open for a deleted row's Tab.
+            host.add(new CPropTreeItemEdit)->Check();
+            host.parent.clear();
+            int deleted = 0;
+            host.parent.set_notify_reply([&](const NMHDR& header) -> LRESULT {
+                if (header.code == static_cast<UINT>(PTREEN_COMMITTED) && !deleted++)
+                    host.tree.DeleteItem(reinterpret_cast<const PTREE_NMHDR&>(header).pItem);
+                return 0;
+            });
+
+            e.end(host, item);
+            TreeHost::pump();
+
+            EXPECT_EQ(1, deleted);
+            EXPECT_FALSE(IsWindow(editor));
+            EXPECT_TRUE(test_support::same_sequence(
+                {TreeHost::committed(item),
+                 {WM_NOTIFY, static_cast<int>(PTREEN_DELETING), propitems_test::k_treeId, reinterpret_cast<LPARAM>(item)}},
+                host.notifications()));
+            host.parent.set_notify_reply(nullptr);
+        }
+        bury_all();
+    }
 }
