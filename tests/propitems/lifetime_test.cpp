@@ -6,9 +6,11 @@
 #include <mfc_utils/proptree/prop_tree_item_combo.h>
 #include <mfc_utils/proptree/prop_tree_item_edit.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "tree_host.h"
@@ -212,5 +214,55 @@ TEST(ItemLifetime, OwnerDeletesTheRowOnItsCommit)
             host.parent.set_notify_reply(nullptr);
         }
         bury_all();
+    }
+}
+
+namespace {
+
+struct RowGoesAway {
+    const char* name;
+    void (*act)(HWND list);
+};
+
+const RowGoesAway k_moves[] = {
+    {"scroll bar line down", [](HWND list) { SendMessageW(list, WM_VSCROLL, SB_LINEDOWN, 0); }},
+    {"scroll bar thumb dragged",
+     [](HWND list) { SendMessageW(list, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 60), 0); }},
+    {"mouse wheel", [](HWND list) { SendMessageW(list, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(50, 50)); }},
+    {"heading collapsed with its box",
+     [](HWND list) {
+         SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 10));
+         SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(8, 10));
+     }},
+};
+
+size_t commits_in(const std::vector<test_support::RecordedMessage>& notes, const CPropTreeItem* item)
+{
+    return static_cast<size_t>(std::count(notes.begin(), notes.end(), TreeHost::committed(item)));
+}
+
+} // namespace
+
+// An editor left open over a row that scrolled away or was hidden would edit the wrong
+// row's place: the list takes the keyboard first, and the edit ends once.
+TEST(ItemLifetime, EditorEndsWhenItsRowScrollsOrIsCollapsed)
+{
+    for (const OpenEditor& e : k_editors) {
+        for (const RowGoesAway& m : k_moves) {
+            SCOPED_TRACE(std::string(e.name) + ", " + m.name);
+            TreeHost host;
+            const auto [item, editor] = e.open(host);
+            for (int i = 0; i < 15; ++i)
+                host.add(new CPropTreeItemEdit);  // enough rows to scroll
+            host.parent.clear();
+            ASSERT_TRUE(IsWindowVisible(editor));
+            ASSERT_EQ(editor, GetFocus());
+
+            m.act(host.list());
+            TreeHost::pump();
+
+            EXPECT_FALSE(IsWindowVisible(editor));
+            EXPECT_EQ(1u, commits_in(host.notifications(), item));
+        }
     }
 }
