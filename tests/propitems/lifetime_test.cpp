@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "modal_driver.h"
 #include "tree_host.h"
 
 using propitems_test::TreeHost;
@@ -264,5 +265,61 @@ TEST(ItemLifetime, EditorEndsWhenItsRowScrollsOrIsCollapsed)
             EXPECT_FALSE(IsWindowVisible(editor));
             EXPECT_EQ(1u, commits_in(host.notifications(), item));
         }
+    }
+}
+
+// The colour dialog outlived by what it was opened for (an owner rebuilding its rows on a
+// timer, say): the freed item is not touched, and the window the dialog disabled is
+// enabled again.
+TEST(ItemLifetime, RowOrTreeGoneWhileTheColourDialogIsOpen)
+{
+    const struct {
+        const char* name;
+        void (*during)(TreeHost&, CPropTreeItem*, HWND dialog);
+        bool rowDeleted;
+    } cases[] = {
+        // The dialog goes with the palette that owns it.
+        {"row deleted", [](TreeHost& h, CPropTreeItem* i, HWND) { h.tree.DeleteItem(i); }, true},
+        {"tree window destroyed, then the dialog cancelled",
+         [](TreeHost& h, CPropTreeItem*, HWND dialog) {
+             h.tree.DestroyWindow();
+             test_support::click_button(dialog, IDCANCEL);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            TreeHost host;
+            CPropTreeItem* item = open_colour(host);
+            const HWND palette = editor_of(item);
+            RedrawWindow(palette, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            const LPARAM button = MAKELPARAM(75, 104);
+            SendMessageW(palette, WM_MOUSEMOVE, 0, button);
+            host.parent.clear();
+
+            bool disabledMeanwhile = false;
+            test_support::ModalDriver driver({[&](HWND dialog) {
+                disabledMeanwhile = !IsWindowEnabled(host.parent.hwnd());
+                c.during(host, item, dialog);
+            }});
+            driver.run([&] {
+                SendMessageW(palette, WM_LBUTTONDOWN, MK_LBUTTON, button);
+                return 0;
+            });
+            TreeHost::pump();
+
+            EXPECT_FALSE(driver.ended_by_watchdog());
+            EXPECT_TRUE(disabledMeanwhile);
+            EXPECT_TRUE(IsWindowEnabled(host.parent.hwnd()));
+            EXPECT_FALSE(host.tree.IsDisableInput());
+            EXPECT_FALSE(IsWindowVisible(palette));
+            if (c.rowDeleted) {
+                EXPECT_TRUE(test_support::same_sequence(
+                    {{WM_NOTIFY, static_cast<int>(PTREEN_DELETING), propitems_test::k_treeId, reinterpret_cast<LPARAM>(item)}},
+                    host.notifications()));
+            }
+        }
+        bury_all();
     }
 }
