@@ -98,8 +98,16 @@ void CPropTreeItemColor::OnActivate()
 
 void CPropTreeItemColor::OnCommit()
 {
-    if (m_hWnd)
-        ShowWindow(SW_HIDE);
+    if (!m_hWnd)
+        return;
+    // A pick or a close ends the edit with the keyboard still in the palette; hidden, it
+    // would hand it to the top-level window: it goes back to the tree's list. A focus
+    // loss has already put the keyboard where the user wanted it.
+    const bool focused = ::GetFocus() == m_hWnd;
+    ShowWindow(SW_HIDE);
+    CWnd* list = focused && m_pPropOwner ? m_pPropOwner->GetCtrlParent() : nullptr;
+    if (list && list->GetSafeHwnd())
+        list->SetFocus();
 }
 
 void CPropTreeItemColor::OnPaint()
