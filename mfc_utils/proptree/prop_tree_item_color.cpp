@@ -98,8 +98,16 @@ void CPropTreeItemColor::OnActivate()
 
 void CPropTreeItemColor::OnCommit()
 {
-    if (m_hWnd)
-        ShowWindow(SW_HIDE);
+    if (!m_hWnd)
+        return;
+    // A pick or a close ends the edit with the keyboard still in the palette; hidden, it
+    // would hand it to the top-level window: it goes back to the tree's list. A focus
+    // loss has already put the keyboard where the user wanted it.
+    const bool focused = ::GetFocus() == m_hWnd;
+    ShowWindow(SW_HIDE);
+    CWnd* list = focused && m_pPropOwner ? m_pPropOwner->GetCtrlParent() : nullptr;
+    if (list && list->GetSafeHwnd())
+        list->SetFocus();
 }
 
 void CPropTreeItemColor::OnPaint()
@@ -149,22 +157,36 @@ void CPropTreeItemColor::ChooseMoreColors()
     cc.lpCustColors = s_pColors ? s_pColors : local;
     cc.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ANYCOLOR;
 
+    // The owner may delete this row while the dialog runs (the dialog then goes with the
+    // palette, its owner): what is needed afterwards is kept outside the item.
+    CPropTree* tree = m_pPropOwner;
+    const HWND palette = m_hWnd;
+    CWnd* listWnd = tree ? tree->GetCtrlParent() : nullptr;
+    const HWND list = listWnd ? listWnd->GetSafeHwnd() : nullptr;
+    const HWND container = tree && tree->GetSafeHwnd() ? ::GetParent(tree->GetSafeHwnd()) : nullptr;
+
     // Hiding the palette takes its focus; the flag keeps that from ending the edit.
     m_bInDialog = TRUE;
     if (m_pPropOwner)
         m_pPropOwner->DisableInput(TRUE);
     ShowWindow(SW_HIDE);
-    if (::ChooseColorW(&cc))
+    const BOOL chosen = ::ChooseColorW(&cc);
+    // A live item means a live tree; a live list too (the tree's window may be gone).
+    const bool itemAlive = ::IsWindow(palette) != FALSE;
+    const bool listAlive = list && ::IsWindow(list);
+    if (tree && (itemAlive || listAlive))
+        tree->DisableInput(FALSE);
+    // Without the tree's window the window it disabled is enabled here.
+    if (!listAlive && container && ::IsWindow(container))
+        ::EnableWindow(container, TRUE);
+    if (!itemAlive)
+        return;
+    if (chosen)
         m_cColor = cc.rgbResult;
-    if (m_pPropOwner) {
-        m_pPropOwner->DisableInput(FALSE);
-        // The closing dialog hands the activation back to its owner, the hidden palette,
-        // where the keyboard would be lost: it belongs to the tree's list.
-        if (::GetFocus() == m_hWnd || ::GetActiveWindow() == m_hWnd) {
-            if (CWnd* list = m_pPropOwner->GetCtrlParent())
-                list->SetFocus();
-        }
-    }
+    // The closing dialog hands the activation back to its owner, the hidden palette,
+    // where the keyboard would be lost: it belongs to the tree's list.
+    if (listAlive && (::GetFocus() == m_hWnd || ::GetActiveWindow() == m_hWnd))
+        ::SetFocus(list);
     m_bInDialog = FALSE;
     CommitChanges();
 }

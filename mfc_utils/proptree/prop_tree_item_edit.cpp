@@ -143,8 +143,13 @@ void CPropTreeItemEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         mfc_utils::detail::TabFromEditor(m_pPropOwner, this, ::GetKeyState(VK_SHIFT) >= 0);
         return;
     }
-    if (nChar == VK_RETURN)
+    if (nChar == VK_RETURN) {
+        // The owner may delete the row when told of the commit, and this object with it.
+        const HWND self = m_hWnd;
         CommitChanges();
+        if (!::IsWindow(self))
+            return;
+    }
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 

@@ -57,11 +57,18 @@ bool IsEditable(CPropTreeItem* item)
 
 void TabFromEditor(CPropTree* tree, CPropTreeItem* from, bool forward)
 {
+    CWnd* list = tree->GetCtrlParent();
+    const CWnd* window = dynamic_cast<CWnd*>(from);
+    const HWND editor = window ? window->GetSafeHwnd() : nullptr;
     // The commit hides the editor; its kill-focus commit that follows finds it done.
     from->CommitChanges();
-    CWnd* list = tree->GetCtrlParent();
     if (!list->GetSafeHwnd())
         return;
+    // The owner deleted the row when told of the commit: the keyboard stays in the list.
+    if (editor && !::IsWindow(editor)) {
+        list->SetFocus();
+        return;
+    }
     CPropTreeItem* to = from;
     if (IsShown(tree, from)) {
         do

@@ -248,6 +248,36 @@ TEST_F(ColorItemTest, ClickOnACellPicksItsColourAndCommits)
     EXPECT_TRUE(test_support::same_sequence({TreeHost::committed(item)}, host.notifications()));
 }
 
+// The keyboard is back in the tree after a pick or a close, as after an edit box's Enter;
+// a focus loss leaves it where it went.
+TEST_F(ColorItemTest, KeyboardAfterTheEdit)
+{
+    const struct {
+        const char* name;
+        void (*end)(HWND palette, HWND parent);
+        bool inList;
+    } cases[] = {
+        {"cell picked", [](HWND palette, HWND) { click(palette, cell_rect(13).CenterPoint()); }, true},
+        {"closed", [](HWND palette, HWND) { SendMessageW(palette, WM_CLOSE, 0, 0); }, true},
+        {"focus given to the parent", [](HWND, HWND parent) { SetFocus(parent); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.parent.clear();
+        SetFocus(host.list());
+        const HWND palette = open();
+        capture(palette);
+        ASSERT_EQ(palette, GetFocus());
+
+        c.end(palette, host.parent.hwnd());
+        TreeHost::pump();
+
+        EXPECT_FALSE(IsWindowVisible(palette));
+        EXPECT_TRUE(test_support::same_sequence({TreeHost::committed(item)}, host.notifications()));
+        EXPECT_EQ(c.inList ? host.list() : host.parent.hwnd(), GetFocus());
+    }
+}
+
 TEST_F(ColorItemTest, ClickBetweenCellsDoesNothing)
 {
     const HWND palette = open();
