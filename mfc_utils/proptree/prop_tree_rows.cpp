@@ -55,13 +55,40 @@ bool IsEditable(CPropTreeItem* item)
            typeid(*item) != typeid(CPropTreeItem);
 }
 
+namespace {
+
+// Compares addresses only: the row may have been deleted.
+bool InTree(CPropTree* tree, const CPropTreeItem* item)
+{
+    CPropTreeItem* root = tree->GetRootItem();
+    for (CPropTreeItem* it = root->GetChild(); it;) {
+        if (it == item)
+            return true;
+        if (it->GetChild()) {
+            it = it->GetChild();
+            continue;
+        }
+        while (it && it != root && !it->GetSibling())
+            it = it->GetParent();
+        it = it && it != root ? it->GetSibling() : nullptr;
+    }
+    return false;
+}
+
+} // namespace
+
 void TabFromEditor(CPropTree* tree, CPropTreeItem* from, bool forward)
 {
-    // The commit hides the editor; its kill-focus commit that follows finds it done.
+    // The commit hides the editor; its kill-focus commit that follows finds it done. The
+    // owner may delete rows on each notification: a deleted row ends the walk in the list.
     from->CommitChanges();
     CWnd* list = tree->GetCtrlParent();
     if (!list->GetSafeHwnd())
         return;
+    if (!InTree(tree, from)) {
+        list->SetFocus();
+        return;
+    }
     CPropTreeItem* to = from;
     if (IsShown(tree, from)) {
         do
@@ -81,11 +108,14 @@ void TabFromEditor(CPropTree* tree, CPropTreeItem* from, bool forward)
     tree->SetFocusedItem(to);  // scrolls it into view
     to->Select(TRUE);
     list->Invalidate(TRUE);
-    if (to != old)
+    if (to != old) {
         tree->SendNotify(PTREEN_FOCUSCHANGED, to);
+        if (!list->GetSafeHwnd() || !InTree(tree, to))
+            return;
+    }
     // The editor opens over the row where it is now.
     list->UpdateWindow();
-    if (!tree->SendNotify(PTREEN_ACTIVATING, to))
+    if (!tree->SendNotify(PTREEN_ACTIVATING, to) && list->GetSafeHwnd() && InTree(tree, to))
         to->Activate();
 }
 

@@ -198,3 +198,55 @@ TEST(PropTreeTab, OtherKeysOfTheEditorAreUnchanged)
     SendMessageW(a->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
     EXPECT_TRUE(test_support::same_sequence({TabRows::note(PTREEN_COMMITTED, rows.a)}, rows.parent.messages()));
 }
+
+// The owner may delete a row while Tab moves on: the row left, the next one on its focus
+// change or on its activation. Tab then ends in the list and touches no deleted row.
+TEST(PropTreeTab, RowDeletedByTheOwnerOnTheWayEndsInTheList)
+{
+    const struct {
+        const char* name;
+        UINT code;
+        bool deleteFrom;  // the row left, else the row reached
+        std::vector<UINT> expected;
+    } cases[] = {
+        {"left row, on its commit", PTREEN_COMMITTED, true, {PTREEN_COMMITTED, PTREEN_DELETING}},
+        {"next row, on its focus change", PTREEN_FOCUSCHANGED, false,
+         {PTREEN_COMMITTED, PTREEN_FOCUSCHANGED, PTREEN_DELETING}},
+        {"next row, on its activation", PTREEN_ACTIVATING, false,
+         {PTREEN_COMMITTED, PTREEN_FOCUSCHANGED, PTREEN_ACTIVATING, PTREEN_DELETING}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabRows rows;
+        CPropTreeItem* const doomed = c.deleteFrom ? rows.a : rows.b;
+        HWND doomedEditor = nullptr;
+        rows.a->Activate();
+        rows.paint();
+        rows.parent.clear();
+        bool deleted = false;
+        rows.parent.set_notify_reply([&](const NMHDR& n) -> LRESULT {
+            if (n.code == c.code && !deleted && reinterpret_cast<const PTREE_NMHDR&>(n).pItem == doomed) {
+                deleted = true;
+                doomedEditor = editor_of(doomed);
+                rows.tree.DeleteItem(doomed);
+            }
+            return 0;
+        });
+        rows.tab(false);
+        rows.parent.set_notify_reply(nullptr);
+
+        ASSERT_TRUE(deleted);
+        std::vector<UINT> codes;
+        for (const RecordedMessage& m : rows.parent.messages())
+            if (m.message == WM_NOTIFY)
+                codes.push_back(static_cast<UINT>(m.code));
+        EXPECT_EQ(c.expected, codes);
+        EXPECT_EQ(rows.list(), GetFocus());
+        EXPECT_FALSE(doomedEditor && IsWindow(doomedEditor));
+        for (CPropTreeItem* item : {rows.a, rows.b, rows.d, rows.e}) {
+            if (item != doomed) {
+                EXPECT_FALSE(IsWindowVisible(editor_of(item)));
+            }
+        }
+    }
+}
