@@ -383,18 +383,22 @@ public:
             if (!Usable() || !IsShown(tree(), item))
                 return DISP_E_MEMBERNOTFOUND;
             CPropTreeList* rows = listWnd();
-            // The same steps as the user's click on the expand box or on the value.
+            // The same steps as the user's click on the expand box or on the value. The
+            // owner may delete the row (or destroy the tree) on any notification or on the
+            // commit of another open editor; the action stops there.
+            const long id = child.lVal;
             if (item->GetChild()) {
-                if (!tree()->SendNotify(PTREEN_EXPANDING, item))
+                if (!tree()->SendNotify(PTREEN_EXPANDING, item) && Holds(id, item))
                     rows->ExpandStep(item, !item->IsExpanded());
                 return S_OK;
             }
             if (!IsEditable(item))
                 return DISP_E_MEMBERNOTFOUND;
             rows->SetFocus();
-            rows->FocusStep(item);
+            if (!Holds(id, item) || !rows->FocusStep(item) || !Holds(id, item))
+                return S_OK;
             Refresh();
-            if (!tree()->SendNotify(PTREEN_ACTIVATING, item))
+            if (!tree()->SendNotify(PTREEN_ACTIVATING, item) && Holds(id, item))
                 item->Activate();
             return S_OK;
         });
@@ -422,6 +426,9 @@ private:
         *ppv = static_cast<IEnumVARIANT*>(new ChildEnum(std::move(ids)));
         return S_OK;
     }
+
+    // The row still has that id: neither it nor the tree's window went away meanwhile.
+    bool Holds(long id, CPropTreeItem* item) const { return m_owner && m_owner->ItemOf(id) == item; }
 
     CPropTree* tree() const { return m_owner->GetTree(); }
     HWND list() const { return m_owner->GetList(); }

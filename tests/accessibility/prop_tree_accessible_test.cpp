@@ -489,3 +489,50 @@ TEST(PropTreeAccessible, NoReferenceIsLeft)
     host.tree.DestroyWindow();
     EXPECT_EQ(0u, first.reset());
 }
+
+// The owner may delete the row on any notification of the default action; the action then
+// stops there and nothing touches the deleted row.
+TEST(PropTreeAccessible, DefaultActionStopsAtARowTheOwnerDeleted)
+{
+    const struct {
+        const wchar_t* row;
+        UINT code;
+        std::vector<UINT> expected;
+    } cases[] = {
+        {L"Position", PTREEN_EXPANDING, {PTREEN_EXPANDING, PTREEN_DELETING, PTREEN_DELETING}},
+        {L"Name", PTREEN_FOCUSCHANGED, {PTREEN_FOCUSCHANGED, PTREEN_DELETING}},
+        {L"Name", PTREEN_ACTIVATING, {PTREEN_FOCUSCHANGED, PTREEN_ACTIVATING, PTREEN_DELETING}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(narrow(c.row) + " " + std::to_string(static_cast<int>(c.code)));
+        A11yTree host;
+        Ref<IAccessible> acc(host.object());
+        const long id = id_named(acc.get(), c.row);
+        ASSERT_NE(0, id);
+        CPropTreeItem* const doomed = c.row == std::wstring(L"Name") ? static_cast<CPropTreeItem*>(host.name)
+                                                                      : static_cast<CPropTreeItem*>(host.position);
+        bool deleted = false;
+        host.parent.clear();
+        host.parent.set_notify_reply([&](const NMHDR& n) -> LRESULT {
+            if (n.code == c.code && !deleted && reinterpret_cast<const PTREE_NMHDR&>(n).pItem == doomed) {
+                deleted = true;
+                host.tree.DeleteItem(doomed);
+            }
+            return 0;
+        });
+        EXPECT_EQ(S_OK, acc->accDoDefaultAction(child(id)));
+        host.parent.set_notify_reply(nullptr);
+
+        ASSERT_TRUE(deleted);
+        std::vector<UINT> codes;
+        for (const auto& m : host.parent.messages())
+            if (m.message == WM_NOTIFY)
+                codes.push_back(static_cast<UINT>(m.code));
+        EXPECT_EQ(c.expected, codes);
+        BSTR s = nullptr;
+        EXPECT_EQ(E_INVALIDARG, acc->get_accName(child(id), &s));
+        // No editor opened for the deleted row: nothing in the list has the focus.
+        HWND focus = GetFocus();
+        EXPECT_FALSE(focus && IsChild(host.list(), focus));
+    }
+}
