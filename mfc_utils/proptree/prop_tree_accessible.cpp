@@ -611,6 +611,18 @@ void CPropTreeAccessibility::FocusMoved(CPropTreeItem* pItem)
 
 void CPropTreeAccessibility::StateChanged(CPropTreeItem* pItem) { Raise(EVENT_OBJECT_STATECHANGE, pItem); }
 
+void CPropTreeAccessibility::ExpandChanged(CPropTreeItem* pItem)
+{
+    // A row without children shows no expanded state.
+    if (!pItem->GetChild() || !MemberIdOf(pItem))
+        return;
+    Raise(EVENT_OBJECT_STATECHANGE, pItem);
+    // The children are the shown rows: a client that keeps them must read them again.
+    HWND list = GetList();
+    if (list && IsShown(m_pTree, pItem))
+        ::NotifyWinEvent(EVENT_OBJECT_REORDER, list, OBJID_CLIENT, CHILDID_SELF);
+}
+
 void CPropTreeAccessibility::ValueChanged(CPropTreeItem* pItem) { Raise(EVENT_OBJECT_VALUECHANGE, pItem); }
 
 void CPropTreeAccessibility::Inserted() { m_bReorderPending = true; }

@@ -28,6 +28,8 @@ public:
     // Events
     void FocusMoved(CPropTreeItem* pItem);
     void StateChanged(CPropTreeItem* pItem);
+    // The state change, and a reorder when the shown rows changed with it.
+    void ExpandChanged(CPropTreeItem* pItem);
     void ValueChanged(CPropTreeItem* pItem);
     // A row was inserted; the reorder event follows with the next refresh.
     void Inserted();

@@ -176,6 +176,9 @@ TEST(PropTreeAccessible, UserScriptRaisesItsEventsInOrder)
     host.click(60, 5 * k_rowHeight + 10);     // Position
     host.key(VK_RIGHT);                       // expands it
     host.click(25, 3 * k_rowHeight + 8);      // Visible's check box
+    host.key(VK_LEFT);                        // collapses Position again
+    host.key(VK_RIGHT);                       // and expands it
+    host.width->Expand();                     // a leaf shows no such state: no event
     host.name->Activate();
     SetWindowTextW(host.name->GetSafeHwnd(), L"Parcel 13");
     SendMessageW(host.name->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
@@ -196,7 +199,13 @@ TEST(PropTreeAccessible, UserScriptRaisesItsEventsInOrder)
         {EVENT_OBJECT_FOCUS, L"Name"},
         {EVENT_OBJECT_FOCUS, L"Position"},
         {EVENT_OBJECT_STATECHANGE, L"Position"},
+        // The shown rows, the list's children, changed.
+        {EVENT_OBJECT_REORDER, L"self"},
         {EVENT_OBJECT_STATECHANGE, L"Visible"},
+        {EVENT_OBJECT_STATECHANGE, L"Position"},
+        {EVENT_OBJECT_REORDER, L"self"},
+        {EVENT_OBJECT_STATECHANGE, L"Position"},
+        {EVENT_OBJECT_REORDER, L"self"},
         // The editor closes and hands the focus back to the list and its row.
         {EVENT_OBJECT_FOCUS, L"Position"},
         {EVENT_OBJECT_VALUECHANGE, L"Name"},
