@@ -19,6 +19,8 @@ struct ControlAccessibleTraits {
     // None when empty.
     std::function<std::wstring()> defaultAction;
     std::function<void()> doDefaultAction;
+    // False: the default action is the standard object's.
+    bool ownDefaultAction = true;
 };
 
 // WM_GETOBJECT for the window's client (the object is made by make() at the first request)

@@ -1,5 +1,8 @@
 #include "prop_tree_accessible.h"
 
+#include <commctrl.h>
+
+#include <mfc_utils/controls/control_accessible.h>
 #include <mfc_utils/frame/accessible_base.h>
 
 #include <string>
@@ -71,6 +74,30 @@ std::wstring ShownValue(CPropTree* tree, CPropTreeItem* item, HWND list)
         ::DeleteEnhMetaFile(picture);
     }
     return text;
+}
+
+const UINT_PTR kEditorSubclass = 1;
+
+// An editor's own object: its standard one (role, value, states), named by its row, which a
+// screen reader speaks when the editor takes the focus.
+LRESULT CALLBACK EditorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    LRESULT answer = 0;
+    const auto traits = [hwnd] {
+        mfc_utils::detail::ControlAccessibleTraits t;
+        t.name = [hwnd] {
+            auto* item = dynamic_cast<CPropTreeItem*>(CWnd::FromHandlePermanent(hwnd));
+            const wchar_t* label = item ? item->GetLabelText() : nullptr;
+            return std::wstring(label ? label : L"");
+        };
+        t.ownDefaultAction = false;
+        return t;
+    };
+    if (mfc_utils::detail::HandleControlAccessible(hwnd, message, wParam, lParam, &answer, traits))
+        return answer;
+    if (message == WM_NCDESTROY)
+        ::RemoveWindowSubclass(hwnd, &EditorProc, kEditorSubclass);
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 // A snapshot of child ids (VT_I4), what AccessibleChildren walks.
@@ -621,6 +648,13 @@ void CPropTreeAccessibility::ExpandChanged(CPropTreeItem* pItem)
     HWND list = GetList();
     if (list && IsShown(m_pTree, pItem))
         ::NotifyWinEvent(EVENT_OBJECT_REORDER, list, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void CPropTreeAccessibility::EditorOpened(CPropTreeItem* pItem)
+{
+    auto* window = dynamic_cast<CWnd*>(pItem);
+    if (HWND editor = window ? window->GetSafeHwnd() : nullptr)
+        ::SetWindowSubclass(editor, &EditorProc, kEditorSubclass, 0);  // once: a second call only updates it
 }
 
 void CPropTreeAccessibility::ValueChanged(CPropTreeItem* pItem) { Raise(EVENT_OBJECT_VALUECHANGE, pItem); }

@@ -37,6 +37,8 @@ public:
     void Removed(CPropTreeItem* pItem);
     // Raises the pending reorder event.
     void Flush();
+    // The row's editor opened: a window that is the item is named by the row's label.
+    static void EditorOpened(CPropTreeItem* pItem);
 
     // Ids: 1 and up, never reused within the tree's life. 0 is no row. IdOf takes a row of
     // the tree; MemberIdOf checks first, for items a caller handed in (a copy of a row says

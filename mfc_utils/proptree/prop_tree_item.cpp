@@ -207,6 +207,8 @@ void CPropTreeItem::Activate()
     m_dwState |= PTIS_ACTIVATED;
     m_bCommitted = FALSE;
     OnActivate();
+    if (m_pPropOwner)
+        CPropTreeAccessibility::EditorOpened(this);
 }
 
 void CPropTreeItem::CommitChanges()

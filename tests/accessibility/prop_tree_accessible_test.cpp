@@ -545,3 +545,60 @@ TEST(PropTreeAccessible, DefaultActionStopsAtARowTheOwnerDeleted)
         EXPECT_FALSE(focus && IsChild(host.list(), focus));
     }
 }
+
+// An open editor is named by its row's label, as a client meets it: from its window and as
+// the tree's focus. Its value is its text, never the password of a masked row.
+TEST(PropTreeAccessible, OpenEditorIsNamedByItsRow)
+{
+    A11yTree host;
+    host.name->Check();  // writable
+    host.password->Check();
+    const struct {
+        const wchar_t* row;
+        CPropTreeItem* item;
+        HWND (*window)(A11yTree&);
+        const wchar_t* value;  // null: none may be read
+    } cases[] = {
+        {L"Name", host.name, [](A11yTree& h) { return h.name->GetSafeHwnd(); }, L"Parcel 12"},
+        {L"X", host.x, [](A11yTree& h) { return h.x->GetSafeHwnd(); }, L"10"},
+        {L"Password", host.password, [](A11yTree& h) { return h.password->GetSafeHwnd(); }, nullptr},
+    };
+    host.position->Expand();
+    host.tree.UpdatedItems();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(narrow(c.row));
+        Ref<IAccessible> acc(host.object());
+        ASSERT_EQ(S_OK, acc->accDoDefaultAction(child(id_named(acc.get(), c.row))));
+        HWND editor = c.window(host);
+        ASSERT_EQ(editor, GetFocus());
+
+        Ref<IAccessible> own;
+        ASSERT_EQ(S_OK, AccessibleObjectFromWindow(editor, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                   reinterpret_cast<void**>(own.out())));
+        EXPECT_EQ(c.row, name_of(own.get(), CHILDID_SELF));
+        EXPECT_EQ(ROLE_SYSTEM_TEXT, role_of(own.get(), CHILDID_SELF));
+        BSTR value = nullptr;
+        const HRESULT hr = own->get_accValue(self(), &value);
+        const std::wstring read = value ? std::wstring(value, SysStringLen(value)) : std::wstring();
+        SysFreeString(value);
+        if (c.value) {
+            EXPECT_EQ(S_OK, hr);
+            EXPECT_EQ(c.value, read);
+        } else {
+            EXPECT_EQ(E_ACCESSDENIED, hr);
+            EXPECT_EQ(L"", read);
+        }
+
+        VARIANT focus;
+        VariantInit(&focus);
+        ASSERT_EQ(S_OK, acc->get_accFocus(&focus));
+        ASSERT_EQ(VT_DISPATCH, focus.vt);
+        Ref<IAccessible> focused;
+        ASSERT_EQ(S_OK, focus.pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(focused.out())));
+        VariantClear(&focus);
+        EXPECT_EQ(c.row, name_of(focused.get(), CHILDID_SELF));
+
+        c.item->CommitChanges();
+        SetFocus(host.list());
+    }
+}

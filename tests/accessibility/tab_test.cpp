@@ -2,6 +2,8 @@
 // the next or previous editable row, scrolled into view; past the last one, the list.
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <mfc_utils/proptree/prop_tree.h>
 #include <mfc_utils/proptree/prop_tree_item_combo.h>
 #include <mfc_utils/proptree/prop_tree_item_edit.h>
@@ -150,6 +152,19 @@ TEST(PropTreeTab, WalksTheEditableRowsBothWays)
             EXPECT_EQ(editor, GetFocus());
             EXPECT_TRUE(s.focus->IsActivated());
             EXPECT_EQ(s.focus, rows.tree.GetFocusedItem());
+            // A screen reader names the editor by its row, the drop-down list too.
+            IAccessible* acc = nullptr;
+            ASSERT_EQ(S_OK, AccessibleObjectFromWindow(editor, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                       reinterpret_cast<void**>(&acc)));
+            VARIANT self;
+            VariantInit(&self);
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            BSTR name = nullptr;
+            EXPECT_EQ(S_OK, acc->get_accName(self, &name));
+            EXPECT_EQ(std::wstring(s.focus->GetLabelText()), std::wstring(name ? name : L""));
+            SysFreeString(name);
+            acc->Release();
             // The editor lies within the list's view.
             RECT shown, view, both;
             GetWindowRect(editor, &shown);
