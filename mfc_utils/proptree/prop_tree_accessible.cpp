@@ -141,11 +141,11 @@ public:
     }
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) override
     {
-        m_at += count;
-        if (m_at > m_ids.size()) {
+        if (count > m_ids.size() - m_at) {
             m_at = m_ids.size();
             return S_FALSE;
         }
+        m_at += count;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Reset() override

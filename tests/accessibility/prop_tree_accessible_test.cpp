@@ -474,6 +474,17 @@ TEST(PropTreeAccessible, NoReferenceIsLeft)
         EXPECT_EQ(3u, fetched);
         EXPECT_EQ(L"Password", name_of(first.get(), got[2].lVal));
         EXPECT_EQ(0u, clone.reset());
+        // A skip past the end, however far, leaves the enumerator at its end.
+        for (ULONG skip : {9ul, 0xFFFFFFFFul}) {
+            ASSERT_EQ(S_OK, children->Reset());
+            ASSERT_EQ(S_OK, children->Skip(1));
+            EXPECT_EQ(S_FALSE, children->Skip(skip)) << skip;
+            VARIANT more;
+            VariantInit(&more);
+            fetched = 7;
+            EXPECT_EQ(S_FALSE, children->Next(1, &more, &fetched)) << skip;
+            EXPECT_EQ(0u, fetched) << skip;
+        }
         EXPECT_EQ(0u, children.reset());
 
         host.tree.SelectItems(nullptr, TRUE);
