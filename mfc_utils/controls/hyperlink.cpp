@@ -249,7 +249,8 @@ LRESULT CMyHyperLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return std::wstring(text.GetString());
         };
         t.state = [this] { return static_cast<long>(STATE_SYSTEM_LINKED | (m_visited ? STATE_SYSTEM_TRAVERSED : 0)); };
-        t.defaultAction = [] { return std::wstring(L"Jump"); };
+        // A disabled link takes no click.
+        t.defaultAction = [this] { return std::wstring(IsWindowEnabled() ? L"Jump" : L""); };
         t.doDefaultAction = [this] { OnClicked(); };
         return t;
     };

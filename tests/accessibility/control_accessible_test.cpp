@@ -66,6 +66,28 @@ TEST(ControlAccessible, LinkIsALinkThatFollowsItself)
     EXPECT_EQ(0u, acc.reset());
 }
 
+// A disabled link takes no click from the user; a client cannot follow it either.
+TEST(ControlAccessible, DisabledLinkHasNoDefaultAction)
+{
+    MessageRecorder parent{{WM_HYPERLINK_CLICKED}, 300, 100};
+    CMyHyperLink link;
+    ASSERT_TRUE(link.Create(L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(20, 20, 220, 40),
+                            CWnd::FromHandle(parent.hwnd()), kId));
+    link.SetLinkText(L"Project site");
+    link.SetFireChild(TRUE);
+    Ref<IAccessible> acc(object_of(link.GetSafeHwnd()));
+    ASSERT_TRUE(acc.get());
+    link.EnableWindow(FALSE);
+    parent.clear();
+    EXPECT_EQ(L"", default_action_of(acc.get(), CHILDID_SELF));
+    EXPECT_EQ(DISP_E_MEMBERNOTFOUND, acc->accDoDefaultAction(self()));
+    EXPECT_TRUE(parent.messages().empty());
+    EXPECT_FALSE(state_of(acc.get(), CHILDID_SELF) & STATE_SYSTEM_TRAVERSED);
+    EXPECT_TRUE(state_of(acc.get(), CHILDID_SELF) & STATE_SYSTEM_UNAVAILABLE);
+    link.EnableWindow(TRUE);
+    EXPECT_EQ(L"Jump", default_action_of(acc.get(), CHILDID_SELF));
+}
+
 TEST(ControlAccessible, SplitterIsASeparatorNamedByItsCaption)
 {
     MessageRecorder parent{{}, 600, 400};
