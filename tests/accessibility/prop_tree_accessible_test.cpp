@@ -612,4 +612,16 @@ TEST(PropTreeAccessible, OpenEditorIsNamedByItsRow)
         c.item->CommitChanges();
         SetFocus(host.list());
     }
+
+    // The editor's object goes with its window: a client holding it meets a disconnected
+    // object, and its last reference frees it.
+    host.name->Activate();
+    Ref<IAccessible> held;
+    ASSERT_EQ(S_OK, AccessibleObjectFromWindow(host.name->GetSafeHwnd(), static_cast<DWORD>(OBJID_CLIENT),
+                                               IID_IAccessible, reinterpret_cast<void**>(held.out())));
+    EXPECT_EQ(L"Name", name_of(held.get(), CHILDID_SELF));
+    host.tree.DeleteItem(host.name);
+    BSTR gone = nullptr;
+    EXPECT_EQ(RPC_E_DISCONNECTED, held->get_accName(self(), &gone));
+    EXPECT_EQ(0u, held.reset());
 }
