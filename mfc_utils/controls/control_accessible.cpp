@@ -95,7 +95,8 @@ bool HandleControlAccessible(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
                              const std::function<ControlAccessibleTraits()>& make)
 {
     auto* object = static_cast<ControlAccessible*>(::GetPropW(hwnd, kObjectProperty));
-    if (message == WM_DESTROY) {
+    // WM_NCDESTROY too: a client may ask for the object while the window is being destroyed.
+    if (message == WM_DESTROY || message == WM_NCDESTROY) {
         if (object) {
             ::RemovePropW(hwnd, kObjectProperty);
             object->Disconnect();

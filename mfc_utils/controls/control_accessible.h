@@ -24,8 +24,8 @@ struct ControlAccessibleTraits {
 };
 
 // WM_GETOBJECT for the window's client (the object is made by make() at the first request)
-// and WM_DESTROY, after which a client's object answers RPC_E_DISCONNECTED. True when the
-// message is answered with *result.
+// and WM_DESTROY and WM_NCDESTROY, after which a client's object answers RPC_E_DISCONNECTED.
+// True when the message is answered with *result.
 bool HandleControlAccessible(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result,
                              const std::function<ControlAccessibleTraits()>& make);
 

@@ -613,6 +613,7 @@ bool CPropTreeAccessibility::OnListMessage(HWND hList, UINT message, WPARAM wPar
             Raise(EVENT_OBJECT_FOCUS, focus);
         return false;
     case WM_DESTROY:
+    case WM_NCDESTROY:  // an object asked for while the children went
         Disconnect();
         return false;
     default:

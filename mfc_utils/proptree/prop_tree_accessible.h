@@ -21,8 +21,8 @@ public:
     CPropTreeAccessibility(const CPropTreeAccessibility&) = delete;
     CPropTreeAccessibility& operator=(const CPropTreeAccessibility&) = delete;
 
-    // The list window's WM_GETOBJECT, WM_SETFOCUS and WM_DESTROY; true when the message is
-    // answered with *pResult.
+    // The list window's WM_GETOBJECT, WM_SETFOCUS, WM_DESTROY and WM_NCDESTROY; true when
+    // the message is answered with *pResult.
     bool OnListMessage(HWND hList, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     // Events

@@ -5,6 +5,8 @@
 #include <mfc_utils/controls/hyperlink.h>
 #include <mfc_utils/controls/splitter_control.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "a11y_host.h"
@@ -137,4 +139,90 @@ TEST(ControlAccessible, ClosableSplitterSaysWhetherItIsOpen)
     splitter.SetClosedState();
     EXPECT_TRUE(state_of(acc.get(), CHILDID_SELF) & STATE_SYSTEM_COLLAPSED);
     splitter.DestroyWindow();
+}
+
+namespace {
+
+// A client that asks for a window's object while the window is being destroyed, as a hook
+// answering the destruction's events may: the object it gets is kept.
+class LateClient {
+public:
+    explicit LateClient(HWND target) : m_target(target)
+    {
+        s_client = this;
+        m_hook = SetWindowsHookExW(WH_CALLWNDPROCRET, &LateClient::hook, nullptr, GetCurrentThreadId());
+    }
+    ~LateClient()
+    {
+        UnhookWindowsHookEx(m_hook);
+        s_client = nullptr;
+    }
+    Ref<IAccessible> held;
+
+private:
+    static LRESULT CALLBACK hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* ret = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (code == HC_ACTION && s_client && ret->hwnd == s_client->m_target && ret->message == WM_DESTROY &&
+            !s_client->held.get())
+            *s_client->held.out() = object_of(ret->hwnd);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    HWND m_target;
+    HHOOK m_hook = nullptr;
+    static LateClient* s_client;
+};
+
+LateClient* LateClient::s_client = nullptr;
+
+} // namespace
+
+// An object handed out after the window's WM_DESTROY is disconnected all the same, and freed
+// by the client's last release.
+TEST(ControlAccessible, ObjectAskedForDuringDestructionIsDisconnected)
+{
+    const struct {
+        const char* what;
+        std::function<HWND(CWnd*, std::unique_ptr<CWnd>&)> make;
+    } cases[] = {
+        {"link",
+         [](CWnd* host, std::unique_ptr<CWnd>& keep) {
+             auto link = std::make_unique<CMyHyperLink>();
+             link->Create(L"Site", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(20, 20, 220, 40), host, kId);
+             HWND h = link->GetSafeHwnd();
+             keep = std::move(link);
+             return h;
+         }},
+        {"splitter",
+         [](CWnd* host, std::unique_ptr<CWnd>& keep) {
+             auto splitter = std::make_unique<CSplitterControl>();
+             splitter->Create(WS_CHILD | WS_VISIBLE, CRect(20, 100, 580, 105), host, kId);
+             HWND h = splitter->GetSafeHwnd();
+             keep = std::move(splitter);
+             return h;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageRecorder parent{{}, 600, 200};
+        std::unique_ptr<CWnd> control;
+        HWND hwnd = c.make(CWnd::FromHandle(parent.hwnd()), control);
+        ASSERT_TRUE(IsWindow(hwnd));
+        LateClient client(hwnd);
+        control->DestroyWindow();
+        ASSERT_TRUE(client.held.get());
+        BSTR s = nullptr;
+        EXPECT_EQ(RPC_E_DISCONNECTED, client.held->get_accName(self(), &s));
+        EXPECT_EQ(0u, client.held.reset());
+    }
+
+    // The property tree's list window, destroyed with the tree's window.
+    A11yTree tree;
+    LateClient client(tree.list());
+    tree.tree.DestroyWindow();
+    ASSERT_TRUE(client.held.get());
+    long count = -1;
+    EXPECT_EQ(RPC_E_DISCONNECTED, client.held->get_accChildCount(&count));
+    EXPECT_EQ(0u, client.held.reset());
 }
