@@ -90,7 +90,8 @@ void TabFromEditor(CPropTree* tree, CPropTreeItem* from, bool forward)
         return;
     }
     CPropTreeItem* to = from;
-    if (IsShown(tree, from)) {
+    // A tree that takes no input opens no editor, as a click would not.
+    if (IsShown(tree, from) && tree->IsWindowEnabled() && !tree->IsDisableInput()) {
         do
             to = forward ? NextShown(tree, to) : PrevShown(tree, to);
         while (to && !IsEditable(to));

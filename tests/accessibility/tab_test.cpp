@@ -265,3 +265,28 @@ TEST(PropTreeTab, RowDeletedByTheOwnerOnTheWayEndsInTheList)
         }
     }
 }
+
+// While the tree takes no input (disabled, or its input turned off), Tab commits as Enter
+// does and opens no other editor: the user could not open one with the mouse either.
+TEST(PropTreeTab, TreeWithoutInputOpensNoFurtherEditor)
+{
+    const struct {
+        const char* name;
+        void (*refuse)(CPropTree&);
+    } cases[] = {
+        {"input disabled", [](CPropTree& t) { t.DisableInput(); }},
+        {"window disabled", [](CPropTree& t) { t.EnableWindow(FALSE); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabRows rows;
+        rows.a->Activate();
+        rows.paint();
+        c.refuse(rows.tree);
+        rows.parent.clear();
+        rows.tab(false);
+        EXPECT_TRUE(test_support::same_sequence({TabRows::note(PTREEN_COMMITTED, rows.a)}, rows.parent.messages()));
+        EXPECT_FALSE(rows.b->IsActivated());
+        EXPECT_FALSE(IsWindowVisible(editor_of(rows.b)));
+    }
+}
