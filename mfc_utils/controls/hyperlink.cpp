@@ -230,10 +230,15 @@ void CMyHyperLink::OnClicked()
         const CString url = m_linkUrl;
         ::ShellExecuteW(nullptr, L"open", url.GetString(), nullptr, nullptr, SW_SHOWMINIMIZED);
     }
+    const bool wasVisited = m_visited;
     m_visited = true;
     // The parent may have destroyed the link while it handled the click.
-    if (::IsWindow(self))
+    if (::IsWindow(self)) {
         Invalidate(TRUE);
+        // Accessibility clients learn that the link is now traversed.
+        if (!wasVisited)
+            ::NotifyWinEvent(EVENT_OBJECT_STATECHANGE, self, OBJID_CLIENT, CHILDID_SELF);
+    }
 }
 
 LRESULT CMyHyperLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -226,3 +226,88 @@ TEST(ControlAccessible, ObjectAskedForDuringDestructionIsDisconnected)
     EXPECT_EQ(RPC_E_DISCONNECTED, client.held->get_accChildCount(&count));
     EXPECT_EQ(0u, client.held.reset());
 }
+
+namespace {
+
+// State-change events of one window, as an out-of-context client receives them.
+class StateEvents {
+public:
+    explicit StateEvents(HWND target) : m_target(target)
+    {
+        s_events = this;
+        m_hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_STATECHANGE, nullptr, &StateEvents::hook, 0,
+                                 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~StateEvents()
+    {
+        UnhookWinEvent(m_hook);
+        s_events = nullptr;
+    }
+    int count()
+    {
+        A11yTree::pump();
+        return m_count;
+    }
+
+private:
+    static void CALLBACK hook(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG id, DWORD, DWORD)
+    {
+        if (s_events && hwnd == s_events->m_target && object == OBJID_CLIENT && id == CHILDID_SELF)
+            ++s_events->m_count;
+    }
+
+    HWND m_target;
+    HWINEVENTHOOK m_hook = nullptr;
+    int m_count = 0;
+    static StateEvents* s_events;
+};
+
+StateEvents* StateEvents::s_events = nullptr;
+
+} // namespace
+
+// The states a client reads are announced when they change, and only then.
+TEST(ControlAccessible, StateChangesAreAnnounced)
+{
+    MessageRecorder parent{{WM_HYPERLINK_CLICKED}, 600, 400};
+    CWnd* host = CWnd::FromHandle(parent.hwnd());
+    CMyHyperLink link;
+    ASSERT_TRUE(link.Create(L"Site", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(20, 20, 220, 40), host, kId));
+    link.SetFireChild(TRUE);
+    CImageList images;
+    ASSERT_TRUE(images.Create(8, 8, ILC_COLOR32, 4, 0));
+    CSplitterControl closable;
+    closable.Create(WS_CHILD | WS_VISIBLE, CRect(20, 198, 580, 203), host, kId + 1);
+    closable.SetRange(50, 350);
+    closable.SetStateImages(&images, true);
+    CSplitterControl plain;
+    plain.Create(WS_CHILD | WS_VISIBLE, CRect(20, 298, 580, 303), host, kId + 2);
+    plain.SetRange(250, 350);
+    A11yTree::pump();
+
+    const struct {
+        const char* step;
+        HWND window;
+        std::function<void()> act;
+        int events;
+    } steps[] = {
+        {"splitter closed", closable.GetSafeHwnd(), [&] { closable.SetClosedState(); }, 1},
+        {"splitter closed again", closable.GetSafeHwnd(), [&] { closable.SetClosedState(); }, 0},
+        {"splitter opened", closable.GetSafeHwnd(), [&] { closable.SetOpenedState(); }, 1},
+        {"splitter without state images closed", plain.GetSafeHwnd(), [&] { plain.SetClosedState(); }, 0},
+    };
+    {
+        StateEvents events(link.GetSafeHwnd());
+        Ref<IAccessible> acc(object_of(link.GetSafeHwnd()));
+        EXPECT_EQ(S_OK, acc->accDoDefaultAction(self()));
+        EXPECT_EQ(1, events.count()) << "first follow";
+        EXPECT_EQ(S_OK, acc->accDoDefaultAction(self()));
+        EXPECT_EQ(1, events.count()) << "second follow: already traversed";
+    }
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        StateEvents events(s.window);
+        s.act();
+        EXPECT_EQ(s.events, events.count());
+    }
+}
