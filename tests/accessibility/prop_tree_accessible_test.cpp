@@ -517,11 +517,13 @@ TEST(PropTreeAccessible, DefaultActionStopsAtARowTheOwnerDeleted)
     const struct {
         const wchar_t* row;
         UINT code;
+        bool otherEditorOpen;  // the password row's editor is open; the code is its commit
         std::vector<UINT> expected;
     } cases[] = {
-        {L"Position", PTREEN_EXPANDING, {PTREEN_EXPANDING, PTREEN_DELETING, PTREEN_DELETING}},
-        {L"Name", PTREEN_FOCUSCHANGED, {PTREEN_FOCUSCHANGED, PTREEN_DELETING}},
-        {L"Name", PTREEN_ACTIVATING, {PTREEN_FOCUSCHANGED, PTREEN_ACTIVATING, PTREEN_DELETING}},
+        {L"Position", PTREEN_EXPANDING, false, {PTREEN_EXPANDING, PTREEN_DELETING, PTREEN_DELETING}},
+        {L"Name", PTREEN_FOCUSCHANGED, false, {PTREEN_FOCUSCHANGED, PTREEN_DELETING}},
+        {L"Name", PTREEN_ACTIVATING, false, {PTREEN_FOCUSCHANGED, PTREEN_ACTIVATING, PTREEN_DELETING}},
+        {L"Name", PTREEN_COMMITTED, true, {PTREEN_COMMITTED, PTREEN_DELETING}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(narrow(c.row) + " " + std::to_string(static_cast<int>(c.code)));
@@ -531,10 +533,15 @@ TEST(PropTreeAccessible, DefaultActionStopsAtARowTheOwnerDeleted)
         ASSERT_NE(0, id);
         CPropTreeItem* const doomed = c.row == std::wstring(L"Name") ? static_cast<CPropTreeItem*>(host.name)
                                                                       : static_cast<CPropTreeItem*>(host.position);
+        if (c.otherEditorOpen) {
+            host.password->Activate();
+            ASSERT_EQ(host.password->GetSafeHwnd(), GetFocus());
+        }
+        CPropTreeItem* const trigger = c.otherEditorOpen ? static_cast<CPropTreeItem*>(host.password) : doomed;
         bool deleted = false;
         host.parent.clear();
         host.parent.set_notify_reply([&](const NMHDR& n) -> LRESULT {
-            if (n.code == c.code && !deleted && reinterpret_cast<const PTREE_NMHDR&>(n).pItem == doomed) {
+            if (n.code == c.code && !deleted && reinterpret_cast<const PTREE_NMHDR&>(n).pItem == trigger) {
                 deleted = true;
                 host.tree.DeleteItem(doomed);
             }
