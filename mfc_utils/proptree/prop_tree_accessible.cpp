@@ -327,8 +327,11 @@ public:
             if (!Usable() || !IsShown(tree(), item))
                 return S_FALSE;
             CPropTreeList* rows = listWnd();
-            if (flags & SELFLAG_TAKEFOCUS)
-                rows->SetFocus();
+            if (flags & SELFLAG_TAKEFOCUS) {
+                rows->SetFocus();  // commits an open editor, whose owner may delete the row
+                if (!Holds(child.lVal, item))
+                    return S_OK;
+            }
             if (flags)
                 rows->FocusStep(item);
             return S_OK;

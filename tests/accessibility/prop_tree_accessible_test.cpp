@@ -632,3 +632,31 @@ TEST(PropTreeAccessible, OpenEditorIsNamedByItsRow)
     EXPECT_EQ(RPC_E_DISCONNECTED, held->get_accName(self(), &gone));
     EXPECT_EQ(0u, held.reset());
 }
+
+// Taking the focus commits an open editor; an owner that deletes the row to be selected on
+// that commit leaves nothing to select.
+TEST(PropTreeAccessible, SelectStopsAtARowTheOwnerDeleted)
+{
+    A11yTree host;
+    Ref<IAccessible> acc(host.object());
+    const long nameId = id_named(acc.get(), L"Name");
+    host.password->Activate();
+    ASSERT_EQ(host.password->GetSafeHwnd(), GetFocus());
+    CPropTreeItem* const doomed = host.name;
+    CPropTreeItem* const committing = host.password;
+    host.parent.clear();
+    host.parent.set_notify_reply([&](const NMHDR& n) -> LRESULT {
+        if (n.code == PTREEN_COMMITTED && reinterpret_cast<const PTREE_NMHDR&>(n).pItem == committing)
+            host.tree.DeleteItem(doomed);
+        return 0;
+    });
+    EXPECT_EQ(S_OK, acc->accSelect(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION, child(nameId)));
+    host.parent.set_notify_reply(nullptr);
+    std::vector<UINT> codes;
+    for (const auto& m : host.parent.messages())
+        if (m.message == WM_NOTIFY)
+            codes.push_back(static_cast<UINT>(m.code));
+    EXPECT_EQ((std::vector<UINT>{PTREEN_COMMITTED, PTREEN_DELETING}), codes);
+    EXPECT_EQ(nullptr, host.tree.GetFocusedItem());
+    EXPECT_EQ(host.list(), GetFocus());
+}
