@@ -65,7 +65,7 @@ public:
     {
         if (!m_proxy)
             return Gone(out);
-        if (IsSelf(child))
+        if (IsSelf(child) && m_traits.ownDefaultAction)
             return ReturnText(m_traits.defaultAction ? m_traits.defaultAction() : std::wstring(), out);
         return m_proxy->get_accDefaultAction(child, out);
     }
@@ -73,7 +73,7 @@ public:
     {
         if (!m_proxy)
             return RPC_E_DISCONNECTED;
-        if (!IsSelf(child))
+        if (!IsSelf(child) || !m_traits.ownDefaultAction)
             return m_proxy->accDoDefaultAction(child);
         if (!m_traits.doDefaultAction || !m_traits.defaultAction || m_traits.defaultAction().empty())
             return DISP_E_MEMBERNOTFOUND;
@@ -95,7 +95,8 @@ bool HandleControlAccessible(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
                              const std::function<ControlAccessibleTraits()>& make)
 {
     auto* object = static_cast<ControlAccessible*>(::GetPropW(hwnd, kObjectProperty));
-    if (message == WM_DESTROY) {
+    // WM_NCDESTROY too: a client may ask for the object while the window is being destroyed.
+    if (message == WM_DESTROY || message == WM_NCDESTROY) {
         if (object) {
             ::RemovePropW(hwnd, kObjectProperty);
             object->Disconnect();

@@ -19,11 +19,13 @@ struct ControlAccessibleTraits {
     // None when empty.
     std::function<std::wstring()> defaultAction;
     std::function<void()> doDefaultAction;
+    // False: the default action is the standard object's.
+    bool ownDefaultAction = true;
 };
 
 // WM_GETOBJECT for the window's client (the object is made by make() at the first request)
-// and WM_DESTROY, after which a client's object answers RPC_E_DISCONNECTED. True when the
-// message is answered with *result.
+// and WM_DESTROY and WM_NCDESTROY, after which a client's object answers RPC_E_DISCONNECTED.
+// True when the message is answered with *result.
 bool HandleControlAccessible(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result,
                              const std::function<ControlAccessibleTraits()>& make);
 

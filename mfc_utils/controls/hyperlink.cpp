@@ -230,10 +230,15 @@ void CMyHyperLink::OnClicked()
         const CString url = m_linkUrl;
         ::ShellExecuteW(nullptr, L"open", url.GetString(), nullptr, nullptr, SW_SHOWMINIMIZED);
     }
+    const bool wasVisited = m_visited;
     m_visited = true;
     // The parent may have destroyed the link while it handled the click.
-    if (::IsWindow(self))
+    if (::IsWindow(self)) {
         Invalidate(TRUE);
+        // Accessibility clients learn that the link is now traversed.
+        if (!wasVisited)
+            ::NotifyWinEvent(EVENT_OBJECT_STATECHANGE, self, OBJID_CLIENT, CHILDID_SELF);
+    }
 }
 
 LRESULT CMyHyperLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -249,7 +254,8 @@ LRESULT CMyHyperLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return std::wstring(text.GetString());
         };
         t.state = [this] { return static_cast<long>(STATE_SYSTEM_LINKED | (m_visited ? STATE_SYSTEM_TRAVERSED : 0)); };
-        t.defaultAction = [] { return std::wstring(L"Jump"); };
+        // A disabled link takes no click.
+        t.defaultAction = [this] { return std::wstring(IsWindowEnabled() ? L"Jump" : L""); };
         t.doDefaultAction = [this] { OnClicked(); };
         return t;
     };

@@ -210,6 +210,17 @@ void CSplitterControl::CalcIsMouseInStateImage(const CPoint& point)
 // ---------------------------------------------------------------------------------
 // Open and closed
 
+namespace {
+
+// Accessibility clients see the open or closed state only while there are state images.
+void NotifyStateChanged(HWND bar, bool shown)
+{
+    if (shown)
+        ::NotifyWinEvent(EVENT_OBJECT_STATECHANGE, bar, OBJID_CLIENT, CHILDID_SELF);
+}
+
+} // namespace
+
 void CSplitterControl::SetClosedState()
 {
     if (m_closed)
@@ -228,8 +239,10 @@ void CSplitterControl::SetClosedState()
     const int end = m_closeToMax ? m_rangeMax : m_rangeMin;
     MoveWindowTo(IsVertical() ? CPoint(end, 0) : CPoint(0, end));
     // The owner may have destroyed the bar on SPN_SIZED; a null window would mean all.
-    if (m_hWnd != nullptr)
+    if (m_hWnd != nullptr) {
         Invalidate();
+        NotifyStateChanged(m_hWnd, m_stateImages != nullptr);
+    }
 }
 
 void CSplitterControl::SetOpenedState()
@@ -252,8 +265,10 @@ void CSplitterControl::SetOpenedState()
     }
     const int position = static_cast<int>(m_storeOpenPosition);
     MoveWindowTo(IsVertical() ? CPoint(position, 0) : CPoint(0, position));
-    if (m_hWnd != nullptr)
+    if (m_hWnd != nullptr) {
         Invalidate();
+        NotifyStateChanged(m_hWnd, m_stateImages != nullptr);
+    }
 }
 
 // ---------------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "prop_tree_accessible.h"
 
+#include <commctrl.h>
+
+#include <mfc_utils/controls/control_accessible.h>
 #include <mfc_utils/frame/accessible_base.h>
 
 #include <string>
@@ -73,6 +76,30 @@ std::wstring ShownValue(CPropTree* tree, CPropTreeItem* item, HWND list)
     return text;
 }
 
+const UINT_PTR kEditorSubclass = 1;
+
+// An editor's own object: its standard one (role, value, states), named by its row, which a
+// screen reader speaks when the editor takes the focus.
+LRESULT CALLBACK EditorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    LRESULT answer = 0;
+    const auto traits = [hwnd] {
+        mfc_utils::detail::ControlAccessibleTraits t;
+        t.name = [hwnd] {
+            auto* item = dynamic_cast<CPropTreeItem*>(CWnd::FromHandlePermanent(hwnd));
+            const wchar_t* label = item ? item->GetLabelText() : nullptr;
+            return std::wstring(label ? label : L"");
+        };
+        t.ownDefaultAction = false;
+        return t;
+    };
+    if (mfc_utils::detail::HandleControlAccessible(hwnd, message, wParam, lParam, &answer, traits))
+        return answer;
+    if (message == WM_NCDESTROY)
+        ::RemoveWindowSubclass(hwnd, &EditorProc, kEditorSubclass);
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 // A snapshot of child ids (VT_I4), what AccessibleChildren walks.
 class ChildEnum final : public IEnumVARIANT {
 public:
@@ -114,11 +141,11 @@ public:
     }
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) override
     {
-        m_at += count;
-        if (m_at > m_ids.size()) {
+        if (count > m_ids.size() - m_at) {
             m_at = m_ids.size();
             return S_FALSE;
         }
+        m_at += count;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Reset() override
@@ -300,8 +327,11 @@ public:
             if (!Usable() || !IsShown(tree(), item))
                 return S_FALSE;
             CPropTreeList* rows = listWnd();
-            if (flags & SELFLAG_TAKEFOCUS)
-                rows->SetFocus();
+            if (flags & SELFLAG_TAKEFOCUS) {
+                rows->SetFocus();  // commits an open editor, whose owner may delete the row
+                if (!Holds(child.lVal, item))
+                    return S_OK;
+            }
             if (flags)
                 rows->FocusStep(item);
             return S_OK;
@@ -383,18 +413,22 @@ public:
             if (!Usable() || !IsShown(tree(), item))
                 return DISP_E_MEMBERNOTFOUND;
             CPropTreeList* rows = listWnd();
-            // The same steps as the user's click on the expand box or on the value.
+            // The same steps as the user's click on the expand box or on the value. The
+            // owner may delete the row (or destroy the tree) on any notification or on the
+            // commit of another open editor; the action stops there.
+            const long id = child.lVal;
             if (item->GetChild()) {
-                if (!tree()->SendNotify(PTREEN_EXPANDING, item))
+                if (!tree()->SendNotify(PTREEN_EXPANDING, item) && Holds(id, item))
                     rows->ExpandStep(item, !item->IsExpanded());
                 return S_OK;
             }
             if (!IsEditable(item))
                 return DISP_E_MEMBERNOTFOUND;
             rows->SetFocus();
-            rows->FocusStep(item);
+            if (!Holds(id, item) || !rows->FocusStep(item) || !Holds(id, item))
+                return S_OK;
             Refresh();
-            if (!tree()->SendNotify(PTREEN_ACTIVATING, item))
+            if (!tree()->SendNotify(PTREEN_ACTIVATING, item) && Holds(id, item))
                 item->Activate();
             return S_OK;
         });
@@ -422,6 +456,9 @@ private:
         *ppv = static_cast<IEnumVARIANT*>(new ChildEnum(std::move(ids)));
         return S_OK;
     }
+
+    // The row still has that id: neither it nor the tree's window went away meanwhile.
+    bool Holds(long id, CPropTreeItem* item) const { return m_owner && m_owner->ItemOf(id) == item; }
 
     CPropTree* tree() const { return m_owner->GetTree(); }
     HWND list() const { return m_owner->GetList(); }
@@ -579,6 +616,7 @@ bool CPropTreeAccessibility::OnListMessage(HWND hList, UINT message, WPARAM wPar
             Raise(EVENT_OBJECT_FOCUS, focus);
         return false;
     case WM_DESTROY:
+    case WM_NCDESTROY:  // an object asked for while the children went
         Disconnect();
         return false;
     default:
@@ -603,6 +641,25 @@ void CPropTreeAccessibility::FocusMoved(CPropTreeItem* pItem)
 }
 
 void CPropTreeAccessibility::StateChanged(CPropTreeItem* pItem) { Raise(EVENT_OBJECT_STATECHANGE, pItem); }
+
+void CPropTreeAccessibility::ExpandChanged(CPropTreeItem* pItem)
+{
+    // A row without children shows no expanded state.
+    if (!pItem->GetChild() || !MemberIdOf(pItem))
+        return;
+    Raise(EVENT_OBJECT_STATECHANGE, pItem);
+    // The children are the shown rows: a client that keeps them must read them again.
+    HWND list = GetList();
+    if (list && IsShown(m_pTree, pItem))
+        ::NotifyWinEvent(EVENT_OBJECT_REORDER, list, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void CPropTreeAccessibility::EditorOpened(CPropTreeItem* pItem)
+{
+    auto* window = dynamic_cast<CWnd*>(pItem);
+    if (HWND editor = window ? window->GetSafeHwnd() : nullptr)
+        ::SetWindowSubclass(editor, &EditorProc, kEditorSubclass, 0);  // once: a second call only updates it
+}
 
 void CPropTreeAccessibility::ValueChanged(CPropTreeItem* pItem) { Raise(EVENT_OBJECT_VALUECHANGE, pItem); }
 

@@ -21,13 +21,15 @@ public:
     CPropTreeAccessibility(const CPropTreeAccessibility&) = delete;
     CPropTreeAccessibility& operator=(const CPropTreeAccessibility&) = delete;
 
-    // The list window's WM_GETOBJECT, WM_SETFOCUS and WM_DESTROY; true when the message is
-    // answered with *pResult.
+    // The list window's WM_GETOBJECT, WM_SETFOCUS, WM_DESTROY and WM_NCDESTROY; true when
+    // the message is answered with *pResult.
     bool OnListMessage(HWND hList, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     // Events
     void FocusMoved(CPropTreeItem* pItem);
     void StateChanged(CPropTreeItem* pItem);
+    // The state change, and a reorder when the shown rows changed with it.
+    void ExpandChanged(CPropTreeItem* pItem);
     void ValueChanged(CPropTreeItem* pItem);
     // A row was inserted; the reorder event follows with the next refresh.
     void Inserted();
@@ -35,6 +37,8 @@ public:
     void Removed(CPropTreeItem* pItem);
     // Raises the pending reorder event.
     void Flush();
+    // The row's editor opened: a window that is the item is named by the row's label.
+    static void EditorOpened(CPropTreeItem* pItem);
 
     // Ids: 1 and up, never reused within the tree's life. 0 is no row. IdOf takes a row of
     // the tree; MemberIdOf checks first, for items a caller handed in (a copy of a row says

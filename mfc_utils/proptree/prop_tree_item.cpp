@@ -133,7 +133,7 @@ void CPropTreeItem::Expand(int bExpand)
     if (m_pPropOwner && m_bInTree)
         m_pPropOwner->ForgetShownHeight();
     if (before != m_dwState && m_pPropOwner)
-        m_pPropOwner->m_pAccessibility->StateChanged(this);
+        m_pPropOwner->m_pAccessibility->ExpandChanged(this);
 }
 void CPropTreeItem::Check(int bCheck)
 {
@@ -207,6 +207,8 @@ void CPropTreeItem::Activate()
     m_dwState |= PTIS_ACTIVATED;
     m_bCommitted = FALSE;
     OnActivate();
+    if (m_pPropOwner)
+        CPropTreeAccessibility::EditorOpened(this);
 }
 
 void CPropTreeItem::CommitChanges()

@@ -55,22 +55,43 @@ bool IsEditable(CPropTreeItem* item)
            typeid(*item) != typeid(CPropTreeItem);
 }
 
+namespace {
+
+// Compares addresses only: the row may have been deleted.
+bool InTree(CPropTree* tree, const CPropTreeItem* item)
+{
+    CPropTreeItem* root = tree->GetRootItem();
+    for (CPropTreeItem* it = root->GetChild(); it;) {
+        if (it == item)
+            return true;
+        if (it->GetChild()) {
+            it = it->GetChild();
+            continue;
+        }
+        while (it && it != root && !it->GetSibling())
+            it = it->GetParent();
+        it = it && it != root ? it->GetSibling() : nullptr;
+    }
+    return false;
+}
+
+} // namespace
+
 void TabFromEditor(CPropTree* tree, CPropTreeItem* from, bool forward)
 {
-    CWnd* list = tree->GetCtrlParent();
-    const CWnd* window = dynamic_cast<CWnd*>(from);
-    const HWND editor = window ? window->GetSafeHwnd() : nullptr;
-    // The commit hides the editor; its kill-focus commit that follows finds it done.
+    // The commit hides the editor; its kill-focus commit that follows finds it done. The
+    // owner may delete rows on each notification: a deleted row ends the walk in the list.
     from->CommitChanges();
+    CWnd* list = tree->GetCtrlParent();
     if (!list->GetSafeHwnd())
         return;
-    // The owner deleted the row when told of the commit: the keyboard stays in the list.
-    if (editor && !::IsWindow(editor)) {
+    if (!InTree(tree, from)) {
         list->SetFocus();
         return;
     }
     CPropTreeItem* to = from;
-    if (IsShown(tree, from)) {
+    // A tree that takes no input opens no editor, as a click would not.
+    if (IsShown(tree, from) && tree->IsWindowEnabled() && !tree->IsDisableInput()) {
         do
             to = forward ? NextShown(tree, to) : PrevShown(tree, to);
         while (to && !IsEditable(to));
@@ -88,11 +109,14 @@ void TabFromEditor(CPropTree* tree, CPropTreeItem* from, bool forward)
     tree->SetFocusedItem(to);  // scrolls it into view
     to->Select(TRUE);
     list->Invalidate(TRUE);
-    if (to != old)
+    if (to != old) {
         tree->SendNotify(PTREEN_FOCUSCHANGED, to);
+        if (!list->GetSafeHwnd() || !InTree(tree, to))
+            return;
+    }
     // The editor opens over the row where it is now.
     list->UpdateWindow();
-    if (!tree->SendNotify(PTREEN_ACTIVATING, to))
+    if (!tree->SendNotify(PTREEN_ACTIVATING, to) && list->GetSafeHwnd() && InTree(tree, to))
         to->Activate();
 }
 

@@ -176,6 +176,9 @@ TEST(PropTreeAccessible, UserScriptRaisesItsEventsInOrder)
     host.click(60, 5 * k_rowHeight + 10);     // Position
     host.key(VK_RIGHT);                       // expands it
     host.click(25, 3 * k_rowHeight + 8);      // Visible's check box
+    host.key(VK_LEFT);                        // collapses Position again
+    host.key(VK_RIGHT);                       // and expands it
+    host.width->Expand();                     // a leaf shows no such state: no event
     host.name->Activate();
     SetWindowTextW(host.name->GetSafeHwnd(), L"Parcel 13");
     SendMessageW(host.name->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
@@ -196,7 +199,13 @@ TEST(PropTreeAccessible, UserScriptRaisesItsEventsInOrder)
         {EVENT_OBJECT_FOCUS, L"Name"},
         {EVENT_OBJECT_FOCUS, L"Position"},
         {EVENT_OBJECT_STATECHANGE, L"Position"},
+        // The shown rows, the list's children, changed.
+        {EVENT_OBJECT_REORDER, L"self"},
         {EVENT_OBJECT_STATECHANGE, L"Visible"},
+        {EVENT_OBJECT_STATECHANGE, L"Position"},
+        {EVENT_OBJECT_REORDER, L"self"},
+        {EVENT_OBJECT_STATECHANGE, L"Position"},
+        {EVENT_OBJECT_REORDER, L"self"},
         // The editor closes and hands the focus back to the list and its row.
         {EVENT_OBJECT_FOCUS, L"Position"},
         {EVENT_OBJECT_VALUECHANGE, L"Name"},
@@ -465,6 +474,17 @@ TEST(PropTreeAccessible, NoReferenceIsLeft)
         EXPECT_EQ(3u, fetched);
         EXPECT_EQ(L"Password", name_of(first.get(), got[2].lVal));
         EXPECT_EQ(0u, clone.reset());
+        // A skip past the end, however far, leaves the enumerator at its end.
+        for (ULONG skip : {9ul, 0xFFFFFFFFul}) {
+            ASSERT_EQ(S_OK, children->Reset());
+            ASSERT_EQ(S_OK, children->Skip(1));
+            EXPECT_EQ(S_FALSE, children->Skip(skip)) << skip;
+            VARIANT more;
+            VariantInit(&more);
+            fetched = 7;
+            EXPECT_EQ(S_FALSE, children->Next(1, &more, &fetched)) << skip;
+            EXPECT_EQ(0u, fetched) << skip;
+        }
         EXPECT_EQ(0u, children.reset());
 
         host.tree.SelectItems(nullptr, TRUE);
@@ -488,4 +508,155 @@ TEST(PropTreeAccessible, NoReferenceIsLeft)
     EXPECT_EQ(3u, held);
     host.tree.DestroyWindow();
     EXPECT_EQ(0u, first.reset());
+}
+
+// The owner may delete the row on any notification of the default action; the action then
+// stops there and nothing touches the deleted row.
+TEST(PropTreeAccessible, DefaultActionStopsAtARowTheOwnerDeleted)
+{
+    const struct {
+        const wchar_t* row;
+        UINT code;
+        bool otherEditorOpen;  // the password row's editor is open; the code is its commit
+        std::vector<UINT> expected;
+    } cases[] = {
+        {L"Position", PTREEN_EXPANDING, false, {PTREEN_EXPANDING, PTREEN_DELETING, PTREEN_DELETING}},
+        {L"Name", PTREEN_FOCUSCHANGED, false, {PTREEN_FOCUSCHANGED, PTREEN_DELETING}},
+        {L"Name", PTREEN_ACTIVATING, false, {PTREEN_FOCUSCHANGED, PTREEN_ACTIVATING, PTREEN_DELETING}},
+        {L"Name", PTREEN_COMMITTED, true, {PTREEN_COMMITTED, PTREEN_DELETING}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(narrow(c.row) + " " + std::to_string(static_cast<int>(c.code)));
+        A11yTree host;
+        Ref<IAccessible> acc(host.object());
+        const long id = id_named(acc.get(), c.row);
+        ASSERT_NE(0, id);
+        CPropTreeItem* const doomed = c.row == std::wstring(L"Name") ? static_cast<CPropTreeItem*>(host.name)
+                                                                      : static_cast<CPropTreeItem*>(host.position);
+        if (c.otherEditorOpen) {
+            host.password->Activate();
+            ASSERT_EQ(host.password->GetSafeHwnd(), GetFocus());
+        }
+        CPropTreeItem* const trigger = c.otherEditorOpen ? static_cast<CPropTreeItem*>(host.password) : doomed;
+        bool deleted = false;
+        host.parent.clear();
+        host.parent.set_notify_reply([&](const NMHDR& n) -> LRESULT {
+            if (n.code == c.code && !deleted && reinterpret_cast<const PTREE_NMHDR&>(n).pItem == trigger) {
+                deleted = true;
+                host.tree.DeleteItem(doomed);
+            }
+            return 0;
+        });
+        EXPECT_EQ(S_OK, acc->accDoDefaultAction(child(id)));
+        host.parent.set_notify_reply(nullptr);
+
+        ASSERT_TRUE(deleted);
+        std::vector<UINT> codes;
+        for (const auto& m : host.parent.messages())
+            if (m.message == WM_NOTIFY)
+                codes.push_back(static_cast<UINT>(m.code));
+        EXPECT_EQ(c.expected, codes);
+        BSTR s = nullptr;
+        EXPECT_EQ(E_INVALIDARG, acc->get_accName(child(id), &s));
+        // No editor opened for the deleted row: nothing in the list has the focus.
+        HWND focus = GetFocus();
+        EXPECT_FALSE(focus && IsChild(host.list(), focus));
+    }
+}
+
+// An open editor is named by its row's label, as a client meets it: from its window and as
+// the tree's focus. Its value is its text, never the password of a masked row.
+TEST(PropTreeAccessible, OpenEditorIsNamedByItsRow)
+{
+    A11yTree host;
+    host.name->Check();  // writable
+    host.password->Check();
+    const struct {
+        const wchar_t* row;
+        CPropTreeItem* item;
+        HWND (*window)(A11yTree&);
+        const wchar_t* value;  // null: none may be read
+    } cases[] = {
+        {L"Name", host.name, [](A11yTree& h) { return h.name->GetSafeHwnd(); }, L"Parcel 12"},
+        {L"X", host.x, [](A11yTree& h) { return h.x->GetSafeHwnd(); }, L"10"},
+        {L"Password", host.password, [](A11yTree& h) { return h.password->GetSafeHwnd(); }, nullptr},
+    };
+    host.position->Expand();
+    host.tree.UpdatedItems();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(narrow(c.row));
+        Ref<IAccessible> acc(host.object());
+        ASSERT_EQ(S_OK, acc->accDoDefaultAction(child(id_named(acc.get(), c.row))));
+        HWND editor = c.window(host);
+        ASSERT_EQ(editor, GetFocus());
+
+        Ref<IAccessible> own;
+        ASSERT_EQ(S_OK, AccessibleObjectFromWindow(editor, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                   reinterpret_cast<void**>(own.out())));
+        EXPECT_EQ(c.row, name_of(own.get(), CHILDID_SELF));
+        EXPECT_EQ(ROLE_SYSTEM_TEXT, role_of(own.get(), CHILDID_SELF));
+        BSTR value = nullptr;
+        const HRESULT hr = own->get_accValue(self(), &value);
+        const std::wstring read = value ? std::wstring(value, SysStringLen(value)) : std::wstring();
+        SysFreeString(value);
+        if (c.value) {
+            EXPECT_EQ(S_OK, hr);
+            EXPECT_EQ(c.value, read);
+        } else {
+            EXPECT_EQ(E_ACCESSDENIED, hr);
+            EXPECT_EQ(L"", read);
+        }
+
+        VARIANT focus;
+        VariantInit(&focus);
+        ASSERT_EQ(S_OK, acc->get_accFocus(&focus));
+        ASSERT_EQ(VT_DISPATCH, focus.vt);
+        Ref<IAccessible> focused;
+        ASSERT_EQ(S_OK, focus.pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(focused.out())));
+        VariantClear(&focus);
+        EXPECT_EQ(c.row, name_of(focused.get(), CHILDID_SELF));
+
+        c.item->CommitChanges();
+        SetFocus(host.list());
+    }
+
+    // The editor's object goes with its window: a client holding it meets a disconnected
+    // object, and its last reference frees it.
+    host.name->Activate();
+    Ref<IAccessible> held;
+    ASSERT_EQ(S_OK, AccessibleObjectFromWindow(host.name->GetSafeHwnd(), static_cast<DWORD>(OBJID_CLIENT),
+                                               IID_IAccessible, reinterpret_cast<void**>(held.out())));
+    EXPECT_EQ(L"Name", name_of(held.get(), CHILDID_SELF));
+    host.tree.DeleteItem(host.name);
+    BSTR gone = nullptr;
+    EXPECT_EQ(RPC_E_DISCONNECTED, held->get_accName(self(), &gone));
+    EXPECT_EQ(0u, held.reset());
+}
+
+// Taking the focus commits an open editor; an owner that deletes the row to be selected on
+// that commit leaves nothing to select.
+TEST(PropTreeAccessible, SelectStopsAtARowTheOwnerDeleted)
+{
+    A11yTree host;
+    Ref<IAccessible> acc(host.object());
+    const long nameId = id_named(acc.get(), L"Name");
+    host.password->Activate();
+    ASSERT_EQ(host.password->GetSafeHwnd(), GetFocus());
+    CPropTreeItem* const doomed = host.name;
+    CPropTreeItem* const committing = host.password;
+    host.parent.clear();
+    host.parent.set_notify_reply([&](const NMHDR& n) -> LRESULT {
+        if (n.code == PTREEN_COMMITTED && reinterpret_cast<const PTREE_NMHDR&>(n).pItem == committing)
+            host.tree.DeleteItem(doomed);
+        return 0;
+    });
+    EXPECT_EQ(S_OK, acc->accSelect(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION, child(nameId)));
+    host.parent.set_notify_reply(nullptr);
+    std::vector<UINT> codes;
+    for (const auto& m : host.parent.messages())
+        if (m.message == WM_NOTIFY)
+            codes.push_back(static_cast<UINT>(m.code));
+    EXPECT_EQ((std::vector<UINT>{PTREEN_COMMITTED, PTREEN_DELETING}), codes);
+    EXPECT_EQ(nullptr, host.tree.GetFocusedItem());
+    EXPECT_EQ(host.list(), GetFocus());
 }

@@ -2,6 +2,8 @@
 // the next or previous editable row, scrolled into view; past the last one, the list.
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <mfc_utils/proptree/prop_tree.h>
 #include <mfc_utils/proptree/prop_tree_item_combo.h>
 #include <mfc_utils/proptree/prop_tree_item_edit.h>
@@ -150,6 +152,19 @@ TEST(PropTreeTab, WalksTheEditableRowsBothWays)
             EXPECT_EQ(editor, GetFocus());
             EXPECT_TRUE(s.focus->IsActivated());
             EXPECT_EQ(s.focus, rows.tree.GetFocusedItem());
+            // A screen reader names the editor by its row, the drop-down list too.
+            IAccessible* acc = nullptr;
+            ASSERT_EQ(S_OK, AccessibleObjectFromWindow(editor, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                       reinterpret_cast<void**>(&acc)));
+            VARIANT self;
+            VariantInit(&self);
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            BSTR name = nullptr;
+            EXPECT_EQ(S_OK, acc->get_accName(self, &name));
+            EXPECT_EQ(std::wstring(s.focus->GetLabelText()), std::wstring(name ? name : L""));
+            SysFreeString(name);
+            acc->Release();
             // The editor lies within the list's view.
             RECT shown, view, both;
             GetWindowRect(editor, &shown);
@@ -197,4 +212,81 @@ TEST(PropTreeTab, OtherKeysOfTheEditorAreUnchanged)
     EXPECT_TRUE(rows.parent.messages().empty());
     SendMessageW(a->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
     EXPECT_TRUE(test_support::same_sequence({TabRows::note(PTREEN_COMMITTED, rows.a)}, rows.parent.messages()));
+}
+
+// The owner may delete a row while Tab moves on: the row left, the next one on its focus
+// change or on its activation. Tab then ends in the list and touches no deleted row.
+TEST(PropTreeTab, RowDeletedByTheOwnerOnTheWayEndsInTheList)
+{
+    const struct {
+        const char* name;
+        UINT code;
+        bool deleteFrom;  // the row left, else the row reached
+        std::vector<UINT> expected;
+    } cases[] = {
+        {"left row, on its commit", PTREEN_COMMITTED, true, {PTREEN_COMMITTED, PTREEN_DELETING}},
+        {"next row, on its focus change", PTREEN_FOCUSCHANGED, false,
+         {PTREEN_COMMITTED, PTREEN_FOCUSCHANGED, PTREEN_DELETING}},
+        {"next row, on its activation", PTREEN_ACTIVATING, false,
+         {PTREEN_COMMITTED, PTREEN_FOCUSCHANGED, PTREEN_ACTIVATING, PTREEN_DELETING}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabRows rows;
+        CPropTreeItem* const doomed = c.deleteFrom ? rows.a : rows.b;
+        HWND doomedEditor = nullptr;
+        rows.a->Activate();
+        rows.paint();
+        rows.parent.clear();
+        bool deleted = false;
+        rows.parent.set_notify_reply([&](const NMHDR& n) -> LRESULT {
+            if (n.code == c.code && !deleted && reinterpret_cast<const PTREE_NMHDR&>(n).pItem == doomed) {
+                deleted = true;
+                doomedEditor = editor_of(doomed);
+                rows.tree.DeleteItem(doomed);
+            }
+            return 0;
+        });
+        rows.tab(false);
+        rows.parent.set_notify_reply(nullptr);
+
+        ASSERT_TRUE(deleted);
+        std::vector<UINT> codes;
+        for (const RecordedMessage& m : rows.parent.messages())
+            if (m.message == WM_NOTIFY)
+                codes.push_back(static_cast<UINT>(m.code));
+        EXPECT_EQ(c.expected, codes);
+        EXPECT_EQ(rows.list(), GetFocus());
+        EXPECT_FALSE(doomedEditor && IsWindow(doomedEditor));
+        for (CPropTreeItem* item : {rows.a, rows.b, rows.d, rows.e}) {
+            if (item != doomed) {
+                EXPECT_FALSE(IsWindowVisible(editor_of(item)));
+            }
+        }
+    }
+}
+
+// While the tree takes no input (disabled, or its input turned off), Tab commits as Enter
+// does and opens no other editor: the user could not open one with the mouse either.
+TEST(PropTreeTab, TreeWithoutInputOpensNoFurtherEditor)
+{
+    const struct {
+        const char* name;
+        void (*refuse)(CPropTree&);
+    } cases[] = {
+        {"input disabled", [](CPropTree& t) { t.DisableInput(); }},
+        {"window disabled", [](CPropTree& t) { t.EnableWindow(FALSE); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabRows rows;
+        rows.a->Activate();
+        rows.paint();
+        c.refuse(rows.tree);
+        rows.parent.clear();
+        rows.tab(false);
+        EXPECT_TRUE(test_support::same_sequence({TabRows::note(PTREEN_COMMITTED, rows.a)}, rows.parent.messages()));
+        EXPECT_FALSE(rows.b->IsActivated());
+        EXPECT_FALSE(IsWindowVisible(editor_of(rows.b)));
+    }
 }
