@@ -77,7 +77,11 @@ std::size_t FirstPartEnd(const std::wstring& text, std::size_t lines)
     std::size_t end = 0;
     for (std::size_t i = 0; i < lines && end < text.size(); ++i) {
         const std::size_t next = AfterLines(text, end, 1, kLongLine);
-        if (next - end <= kLongLine) {
+        // The line's own characters, without the line end.
+        std::size_t length = next - end;
+        if (length > 0 && text[next - 1] == L'\n')
+            length -= length > 1 && text[next - 2] == L'\r' ? 2 : 1;
+        if (length <= kLongLine) {
             end = next;
             continue;
         }
