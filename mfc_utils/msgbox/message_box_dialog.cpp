@@ -79,6 +79,15 @@ CSize TextExtent(HDC dc, std::wstring_view text)
     return CSize(size.cx, size.cy);
 }
 
+// The static expands tabs to every eight average character widths; a line with a tab is
+// measured that way, or its end would be cut off.
+CSize TabbedTextExtent(HDC dc, std::wstring_view text)
+{
+    const int length = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
+    const DWORD size = ::GetTabbedTextExtentW(dc, text.data(), length, 0, nullptr);
+    return CSize(LOWORD(size), HIWORD(size));
+}
+
 // The size of the structure before the padded-border field, which every version accepts.
 constexpr UINT kNonClientMetricsSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
 
@@ -266,7 +275,9 @@ CSize CMessageBox::MeasureText(CDC& dc) const
     if (m_text.empty())
         return total;
     for (std::wstring_view line : SplitLines(m_text)) {
-        const CSize size = TextExtent(dc.GetSafeHdc(), line.empty() ? std::wstring_view(L"I") : line);
+        const CSize size = line.find(L'\t') != std::wstring_view::npos
+                               ? TabbedTextExtent(dc.GetSafeHdc(), line)
+                               : TextExtent(dc.GetSafeHdc(), line.empty() ? std::wstring_view(L"I") : line);
         total.cx = std::max(total.cx, size.cx);
         total.cy += size.cy;
     }
@@ -285,7 +296,8 @@ void CMessageBox::CreateTextControl(const CRect& rect, bool scroll)
 {
     if (!scroll) {
         auto text = std::make_unique<CStatic>();
-        if (text->Create(m_text.c_str(), WS_CHILD | WS_VISIBLE, rect, this, kIconAndTextId))
+        // Shown as given: an ampersand is no mnemonic here.
+        if (text->Create(m_text.c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX, rect, this, kIconAndTextId))
             AddControl(std::move(text));
         return;
     }

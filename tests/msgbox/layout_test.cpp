@@ -9,6 +9,7 @@
 #include "box_session.h"
 #include "creation_log.h"
 #include "font_units.h"
+#include "window_pixels.h"
 
 using test_support::ChildWindow;
 
@@ -300,4 +301,99 @@ TEST_F(MessageBoxLayout, TooTallTextScrolls)
     EXPECT_EQ(max.cx, both.view.client.cx);
     EXPECT_EQ(max.cy, both.view.client.cy);
     EXPECT_NE(nullptr, both.view.child(kScrollingTextId));
+}
+
+namespace {
+
+// Which pixels of a text control's client area carry ink (differ from its top-left pixel).
+std::vector<bool> ink_of(const std::vector<COLORREF>& pixels)
+{
+    std::vector<bool> ink;
+    for (COLORREF p : pixels)
+        ink.push_back(p != pixels.front());
+    return ink;
+}
+
+// The ink of `text` drawn the way a left-aligned static shows text as given (word breaks,
+// tabs expanded, no mnemonics), in the message font, on a `width` x `height` area.
+std::vector<bool> drawn_as_given(const std::wstring& text, int width, int height)
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, 0, &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ oldBitmap = SelectObject(dc, dib);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT area{0, 0, width, height};
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+              DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    GdiFlush();
+    std::vector<bool> ink;
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    for (int i = 0; i < width * height; ++i)
+        ink.push_back((pixels[i] & 0xFFFFFF) != 0xFFFFFF);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(dib);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return ink;
+}
+
+} // namespace
+
+// The plain text shows every character as given: ampersands are no mnemonics, tabs take
+// their expanded room, and nothing wraps or is cut off.
+TEST_F(MessageBoxLayout, PlainTextShowsTheTextAsGiven)
+{
+    // Abort, Retry, Ignore make the box wider than these texts.
+    const struct {
+        std::wstring text;
+        UINT type;
+    } cases[] = {
+        {L"Roads & Rivers", MB_ABORTRETRYIGNORE},
+        {L"R&D && Sales&", MB_ABORTRETRYIGNORE},
+        {L"Name:\tParcels\tsaved\nOwner:\tCounty", MB_ABORTRETRYIGNORE},
+        {L"\tIndented & tabbed\n\n&last", MB_ABORTRETRYIGNORE},
+    };
+    for (const auto& c : cases) {
+        const std::wstring& text = c.text;
+        SCOPED_TRACE(::testing::PrintToString(std::string(text.begin(), text.end())));
+        std::vector<bool> shown;
+        SIZE size{};
+        const BoxSession s = run_box(library_box(nullptr, text, L"", c.type),
+                                     {[&](HWND box) {
+                                          const HWND label = GetDlgItem(box, kTextId);
+                                          size = test_support::client_size(label);
+                                          shown = ink_of(capture_client(label, size.cx, size.cy));
+                                      },
+                                      post_command(IDABORT)});
+        EXPECT_FALSE(s.watchdog);
+        ASSERT_GT(size.cx, 0);
+        // Columns beyond the control: ink there would have been cut off.
+        const std::vector<bool> wide = drawn_as_given(text, size.cx + 40, size.cy);
+        std::vector<bool> expected;
+        bool cutOff = false;
+        for (int y = 0; y < size.cy; ++y) {
+            for (int x = 0; x < size.cx + 40; ++x) {
+                const bool inked = wide[static_cast<std::size_t>(y * (size.cx + 40) + x)];
+                if (x < size.cx)
+                    expected.push_back(inked);
+                else
+                    cutOff = cutOff || inked;
+            }
+        }
+        EXPECT_FALSE(cutOff) << "the control is narrower than its text";
+        EXPECT_TRUE(expected == shown) << "the control shows something else than the text as given";
+    }
 }
