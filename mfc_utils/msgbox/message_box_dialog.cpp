@@ -203,6 +203,10 @@ int CMessageBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
         contentWidth += iconSize.cx + dx(10);
 
     int width = std::max(buttonsWidth, contentWidth) + dy(14);   // the side margins are vertical units
+    // Without an icon the text still starts after the icon's gap, and those margins alone
+    // would cut off its end: it keeps the scrolling text's right margin.
+    if (textSize.cx != 0)
+        width = std::max<int>(width, dx(7) + dx(10) + iconSize.cx + textSize.cx + dx(7));
     const bool tooWide = width > maxWidth;
     // A long caption widens the box, but no further than text may: beyond that the
     // buttons would leave the screen.

@@ -53,7 +53,8 @@ TEST_F(MessageBoxLayout, PlainTextBox)
     const std::wstring text = L"The quick brown fox";
     const BoxView view = show_and_look(text, L"C", MB_OK);
     const SIZE t = u.message_extent(text);
-    const int W = std::max<int>(btnW, t.cx) + u.dy(14);
+    // The text, after the 10-unit gap, keeps a right margin of 7 units.
+    const int W = std::max<int>(std::max<int>(btnW, t.cx) + u.dy(14), u.dx(7) + u.dx(10) + t.cx + u.dx(7));
     const int H = u.dy(14) + t.cy + u.dy(10) + btnH;
     EXPECT_EQ(W, view.client.cx);
     EXPECT_EQ(H, view.client.cy);
@@ -356,7 +357,7 @@ std::vector<bool> drawn_as_given(const std::wstring& text, int width, int height
 // their expanded room, and nothing wraps or is cut off.
 TEST_F(MessageBoxLayout, PlainTextShowsTheTextAsGiven)
 {
-    // Abort, Retry, Ignore make the box wider than these texts.
+    // Abort, Retry, Ignore make the box wider than the first texts.
     const struct {
         std::wstring text;
         UINT type;
@@ -365,6 +366,10 @@ TEST_F(MessageBoxLayout, PlainTextShowsTheTextAsGiven)
         {L"R&D && Sales&", MB_ABORTRETRYIGNORE},
         {L"Name:\tParcels\tsaved\nOwner:\tCounty", MB_ABORTRETRYIGNORE},
         {L"\tIndented & tabbed\n\n&last", MB_ABORTRETRYIGNORE},
+        // Wider than OK: the text alone sets the width.
+        {L"Save the edits to WWW", MB_OK},
+        {L"Name:\tParcels\tsaved\nOwner:\tCounty", MB_OK},
+        {L"Mmmmmmmmmmmmmmmmmmmmmmmmmmmmm\nW", MB_OK},
     };
     for (const auto& c : cases) {
         const std::wstring& text = c.text;
@@ -377,7 +382,7 @@ TEST_F(MessageBoxLayout, PlainTextShowsTheTextAsGiven)
                                           size = test_support::client_size(label);
                                           shown = ink_of(capture_client(label, size.cx, size.cy));
                                       },
-                                      post_command(IDABORT)});
+                                      post_command(IDABORT), post_command(IDOK)});
         EXPECT_FALSE(s.watchdog);
         ASSERT_GT(size.cx, 0);
         // Columns beyond the control: ink there would have been cut off.
