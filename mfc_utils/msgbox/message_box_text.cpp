@@ -71,7 +71,8 @@ std::size_t AfterLines(const std::wstring& text, std::size_t start, std::size_t 
 }
 
 // The end of the first part: the first `lines` lines, or up to the first long line, cut.
-// The cut keeps a carriage return with its line feed: apart, each would end a line.
+// The cut lies inside the line's own characters, so a carriage return stays with its
+// line feed (apart, each would end a line).
 std::size_t FirstPartEnd(const std::wstring& text, std::size_t lines)
 {
     std::size_t end = 0;
@@ -85,8 +86,7 @@ std::size_t FirstPartEnd(const std::wstring& text, std::size_t lines)
             end = next;
             continue;
         }
-        const std::size_t cut = end + kLongLine;
-        return text[cut - 1] == L'\r' && text[cut] == L'\n' ? cut - 1 : cut;
+        return end + kLongLine;
     }
     return end;
 }
