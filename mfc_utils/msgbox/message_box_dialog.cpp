@@ -57,15 +57,20 @@ const IconEntry kIconTable[] = {
     {MB_ICONEXCLAMATION, IDI_EXCLAMATION}, {MB_ICONASTERISK, IDI_ASTERISK},
 };
 
-// The cut at each line feed; the text after the last one is a line of its own.
+// The cut at each line feed; the text after the last one is a line of its own. A carriage
+// return stays with the line it ends before a line feed; alone, it ends a line as well,
+// since the static breaks the line there and the rest would be drawn below its height.
 std::vector<std::wstring_view> SplitLines(const std::wstring& text)
 {
     std::vector<std::wstring_view> lines;
     const std::wstring_view all(text);
     std::size_t start = 0;
-    for (std::size_t feed = all.find(L'\n'); feed != std::wstring_view::npos; feed = all.find(L'\n', start)) {
-        lines.push_back(all.substr(start, feed - start));
-        start = feed + 1;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool loneReturn = all[i] == L'\r' && (i + 1 == all.size() || all[i + 1] != L'\n');
+        if (all[i] == L'\n' || loneReturn) {
+            lines.push_back(all.substr(start, i - start));
+            start = i + 1;
+        }
     }
     lines.push_back(all.substr(start));
     return lines;

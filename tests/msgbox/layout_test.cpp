@@ -104,7 +104,8 @@ TEST_F(MessageBoxLayout, IconAndButtonRow)
         expect_rect(view.buttons[i].rect, x0 + i * u.dx(62), H - u.dy(22), btnW, btnH);
 }
 
-// Lines are cut at line feeds only; an empty line is measured as "I".
+// Lines are cut at line feeds and at carriage returns without one; an empty line is
+// measured as "I".
 TEST_F(MessageBoxLayout, TextLinesAndTheirExtent)
 {
     const struct {
@@ -115,6 +116,8 @@ TEST_F(MessageBoxLayout, TextLinesAndTheirExtent)
         {L"two\n\nwords", {L"two", L"I", L"words"}},
         {L"\n", {L"I", L"I"}},
         {L"x\r\ny", {L"x\r", L"y"}},
+        {L"x\ry", {L"x", L"y"}},
+        {L"x\r\r\ny\r", {L"x", L"\r", L"y", L"I"}},
         {L"trailing\n", {L"trailing", L"I"}},
         {L"\n\n\nWWWWWWW\n", {L"I", L"I", L"I", L"WWWWWWW", L"I"}},
     };
@@ -370,6 +373,10 @@ TEST_F(MessageBoxLayout, PlainTextShowsTheTextAsGiven)
         {L"Save the edits to WWW", MB_OK},
         {L"Name:\tParcels\tsaved\nOwner:\tCounty", MB_OK},
         {L"Mmmmmmmmmmmmmmmmmmmmmmmmmmmmm\nW", MB_OK},
+        {L"first\rsecond", MB_ABORTRETRYIGNORE},
+        {L"first\r\r\nsecond", MB_ABORTRETRYIGNORE},
+        {L"first\r\nsecond", MB_ABORTRETRYIGNORE},
+        {L"first\rsecond\r", MB_ABORTRETRYIGNORE},
     };
     for (const auto& c : cases) {
         const std::wstring& text = c.text;
@@ -385,20 +392,21 @@ TEST_F(MessageBoxLayout, PlainTextShowsTheTextAsGiven)
                                       post_command(IDABORT), post_command(IDOK)});
         EXPECT_FALSE(s.watchdog);
         ASSERT_GT(size.cx, 0);
-        // Columns beyond the control: ink there would have been cut off.
-        const std::vector<bool> wide = drawn_as_given(text, size.cx + 40, size.cy);
+        // Columns and rows beyond the control: ink there would have been cut off.
+        const int width = size.cx + 40;
+        const std::vector<bool> large = drawn_as_given(text, width, size.cy + 40);
         std::vector<bool> expected;
         bool cutOff = false;
-        for (int y = 0; y < size.cy; ++y) {
-            for (int x = 0; x < size.cx + 40; ++x) {
-                const bool inked = wide[static_cast<std::size_t>(y * (size.cx + 40) + x)];
-                if (x < size.cx)
+        for (int y = 0; y < size.cy + 40; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool inked = large[static_cast<std::size_t>(y * width + x)];
+                if (x < size.cx && y < size.cy)
                     expected.push_back(inked);
                 else
                     cutOff = cutOff || inked;
             }
         }
-        EXPECT_FALSE(cutOff) << "the control is narrower than its text";
+        EXPECT_FALSE(cutOff) << "the control is smaller than its text";
         EXPECT_TRUE(expected == shown) << "the control shows something else than the text as given";
     }
 }
