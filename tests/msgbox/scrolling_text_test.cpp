@@ -310,3 +310,34 @@ TEST(MessageBoxScrollingText, FirstPartFillsTheViewAfterALineOfUpTo4096)
         EXPECT_GE(g_firstPart.rangeHeight, g_firstPart.viewHeight);
     }
 }
+
+// Typing, Delete, Backspace, Ctrl+V and Ctrl+X change nothing of the report.
+TEST(MessageBoxScrollingText, TheTextStaysReadOnly)
+{
+    const std::wstring text = lines_of(3000, L"\n");
+    std::wstring before, after;
+    ModalDriver driver({[&](HWND box) {
+                            focus_text(box);
+                            const HWND edit = GetDlgItem(box, kScrollingTextId);
+                            before = text_of(edit);
+                            CHARRANGE all{0, -1};
+                            SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
+                            SendMessageW(edit, WM_COPY, 0, 0);
+                            CHARRANGE some{10, 20};
+                            SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&some));
+                            PostMessageW(edit, WM_CHAR, L'x', 1);
+                            test_support::post_key(box, VK_DELETE);
+                            test_support::post_key(box, VK_BACK);
+                            post_ctrl_key(edit, 'V');
+                            post_ctrl_key(edit, 'X');
+                        },
+                        [&](HWND box) {
+                            release_ctrl();
+                            after = text_of(GetDlgItem(box, kScrollingTextId));
+                            PostMessageW(box, WM_COMMAND, IDOK, 0);
+                        }});
+    EXPECT_EQ(IDOK, driver.run([&] { return mfc_utils::MessageBoxW(nullptr, text, L"Read only", MB_OK); }));
+    EXPECT_FALSE(driver.ended_by_watchdog());
+    EXPECT_FALSE(before.empty());
+    EXPECT_TRUE(before == after) << "lengths " << before.size() << " and " << after.size();
+}
