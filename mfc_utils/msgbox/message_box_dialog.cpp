@@ -57,15 +57,20 @@ const IconEntry kIconTable[] = {
     {MB_ICONEXCLAMATION, IDI_EXCLAMATION}, {MB_ICONASTERISK, IDI_ASTERISK},
 };
 
-// The cut at each line feed; the text after the last one is a line of its own.
+// The cut at each line feed; the text after the last one is a line of its own. A carriage
+// return stays with the line it ends before a line feed; alone, it ends a line as well,
+// since the static breaks the line there and the rest would be drawn below its height.
 std::vector<std::wstring_view> SplitLines(const std::wstring& text)
 {
     std::vector<std::wstring_view> lines;
     const std::wstring_view all(text);
     std::size_t start = 0;
-    for (std::size_t feed = all.find(L'\n'); feed != std::wstring_view::npos; feed = all.find(L'\n', start)) {
-        lines.push_back(all.substr(start, feed - start));
-        start = feed + 1;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool loneReturn = all[i] == L'\r' && (i + 1 == all.size() || all[i + 1] != L'\n');
+        if (all[i] == L'\n' || loneReturn) {
+            lines.push_back(all.substr(start, i - start));
+            start = i + 1;
+        }
     }
     lines.push_back(all.substr(start));
     return lines;
@@ -77,6 +82,15 @@ CSize TextExtent(HDC dc, std::wstring_view text)
     const int length = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
     ::GetTextExtentPoint32W(dc, text.data(), length, &size);
     return CSize(size.cx, size.cy);
+}
+
+// The static expands tabs to every eight average character widths; a line with a tab is
+// measured that way, or its end would be cut off.
+CSize TabbedTextExtent(HDC dc, std::wstring_view text)
+{
+    const int length = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
+    const DWORD size = ::GetTabbedTextExtentW(dc, text.data(), length, 0, nullptr);
+    return CSize(LOWORD(size), HIWORD(size));
 }
 
 // The size of the structure before the padded-border field, which every version accepts.
@@ -194,6 +208,10 @@ int CMessageBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
         contentWidth += iconSize.cx + dx(10);
 
     int width = std::max(buttonsWidth, contentWidth) + dy(14);   // the side margins are vertical units
+    // Without an icon the text still starts after the icon's gap, and those margins alone
+    // would cut off its end: it keeps the scrolling text's right margin.
+    if (textSize.cx != 0)
+        width = std::max<int>(width, dx(7) + dx(10) + iconSize.cx + textSize.cx + dx(7));
     const bool tooWide = width > maxWidth;
     // A long caption widens the box, but no further than text may: beyond that the
     // buttons would leave the screen.
@@ -266,7 +284,9 @@ CSize CMessageBox::MeasureText(CDC& dc) const
     if (m_text.empty())
         return total;
     for (std::wstring_view line : SplitLines(m_text)) {
-        const CSize size = TextExtent(dc.GetSafeHdc(), line.empty() ? std::wstring_view(L"I") : line);
+        const CSize size = line.find(L'\t') != std::wstring_view::npos
+                               ? TabbedTextExtent(dc.GetSafeHdc(), line)
+                               : TextExtent(dc.GetSafeHdc(), line.empty() ? std::wstring_view(L"I") : line);
         total.cx = std::max(total.cx, size.cx);
         total.cy += size.cy;
     }
@@ -285,7 +305,8 @@ void CMessageBox::CreateTextControl(const CRect& rect, bool scroll)
 {
     if (!scroll) {
         auto text = std::make_unique<CStatic>();
-        if (text->Create(m_text.c_str(), WS_CHILD | WS_VISIBLE, rect, this, kIconAndTextId))
+        // Shown as given: an ampersand is no mnemonic here.
+        if (text->Create(m_text.c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX, rect, this, kIconAndTextId))
             AddControl(std::move(text));
         return;
     }

@@ -71,18 +71,22 @@ std::size_t AfterLines(const std::wstring& text, std::size_t start, std::size_t 
 }
 
 // The end of the first part: the first `lines` lines, or up to the first long line, cut.
-// The cut keeps a carriage return with its line feed: apart, each would end a line.
+// The cut lies inside the line's own characters, so a carriage return stays with its
+// line feed (apart, each would end a line).
 std::size_t FirstPartEnd(const std::wstring& text, std::size_t lines)
 {
     std::size_t end = 0;
     for (std::size_t i = 0; i < lines && end < text.size(); ++i) {
         const std::size_t next = AfterLines(text, end, 1, kLongLine);
-        if (next - end <= kLongLine) {
+        // The line's own characters, without the line end.
+        std::size_t length = next - end;
+        if (length > 0 && text[next - 1] == L'\n')
+            length -= length > 1 && text[next - 2] == L'\r' ? 2 : 1;
+        if (length <= kLongLine) {
             end = next;
             continue;
         }
-        const std::size_t cut = end + kLongLine;
-        return text[cut - 1] == L'\r' && text[cut] == L'\n' ? cut - 1 : cut;
+        return end + kLongLine;
     }
     return end;
 }

@@ -9,6 +9,7 @@
 #include "box_session.h"
 #include "creation_log.h"
 #include "font_units.h"
+#include "window_pixels.h"
 
 using test_support::ChildWindow;
 
@@ -52,7 +53,8 @@ TEST_F(MessageBoxLayout, PlainTextBox)
     const std::wstring text = L"The quick brown fox";
     const BoxView view = show_and_look(text, L"C", MB_OK);
     const SIZE t = u.message_extent(text);
-    const int W = std::max<int>(btnW, t.cx) + u.dy(14);
+    // The text, after the 10-unit gap, keeps a right margin of 7 units.
+    const int W = std::max<int>(std::max<int>(btnW, t.cx) + u.dy(14), u.dx(7) + u.dx(10) + t.cx + u.dx(7));
     const int H = u.dy(14) + t.cy + u.dy(10) + btnH;
     EXPECT_EQ(W, view.client.cx);
     EXPECT_EQ(H, view.client.cy);
@@ -102,7 +104,8 @@ TEST_F(MessageBoxLayout, IconAndButtonRow)
         expect_rect(view.buttons[i].rect, x0 + i * u.dx(62), H - u.dy(22), btnW, btnH);
 }
 
-// Lines are cut at line feeds only; an empty line is measured as "I".
+// Lines are cut at line feeds and at carriage returns without one; an empty line is
+// measured as "I".
 TEST_F(MessageBoxLayout, TextLinesAndTheirExtent)
 {
     const struct {
@@ -113,6 +116,8 @@ TEST_F(MessageBoxLayout, TextLinesAndTheirExtent)
         {L"two\n\nwords", {L"two", L"I", L"words"}},
         {L"\n", {L"I", L"I"}},
         {L"x\r\ny", {L"x\r", L"y"}},
+        {L"x\ry", {L"x", L"y"}},
+        {L"x\r\r\ny\r", {L"x", L"\r", L"y", L"I"}},
         {L"trailing\n", {L"trailing", L"I"}},
         {L"\n\n\nWWWWWWW\n", {L"I", L"I", L"I", L"WWWWWWW", L"I"}},
     };
@@ -300,4 +305,108 @@ TEST_F(MessageBoxLayout, TooTallTextScrolls)
     EXPECT_EQ(max.cx, both.view.client.cx);
     EXPECT_EQ(max.cy, both.view.client.cy);
     EXPECT_NE(nullptr, both.view.child(kScrollingTextId));
+}
+
+namespace {
+
+// Which pixels of a text control's client area carry ink (differ from its top-left pixel).
+std::vector<bool> ink_of(const std::vector<COLORREF>& pixels)
+{
+    std::vector<bool> ink;
+    for (COLORREF p : pixels)
+        ink.push_back(p != pixels.front());
+    return ink;
+}
+
+// The ink of `text` drawn the way a left-aligned static shows text as given (word breaks,
+// tabs expanded, no mnemonics), in the message font, on a `width` x `height` area.
+std::vector<bool> drawn_as_given(const std::wstring& text, int width, int height)
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, 0, &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ oldBitmap = SelectObject(dc, dib);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT area{0, 0, width, height};
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+              DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    GdiFlush();
+    std::vector<bool> ink;
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    for (int i = 0; i < width * height; ++i)
+        ink.push_back((pixels[i] & 0xFFFFFF) != 0xFFFFFF);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(dib);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return ink;
+}
+
+} // namespace
+
+// The plain text shows every character as given: ampersands are no mnemonics, tabs take
+// their expanded room, and nothing wraps or is cut off.
+TEST_F(MessageBoxLayout, PlainTextShowsTheTextAsGiven)
+{
+    // Abort, Retry, Ignore make the box wider than the first texts.
+    const struct {
+        std::wstring text;
+        UINT type;
+    } cases[] = {
+        {L"Roads & Rivers", MB_ABORTRETRYIGNORE},
+        {L"R&D && Sales&", MB_ABORTRETRYIGNORE},
+        {L"Name:\tParcels\tsaved\nOwner:\tCounty", MB_ABORTRETRYIGNORE},
+        {L"\tIndented & tabbed\n\n&last", MB_ABORTRETRYIGNORE},
+        // Wider than OK: the text alone sets the width.
+        {L"Save the edits to WWW", MB_OK},
+        {L"Name:\tParcels\tsaved\nOwner:\tCounty", MB_OK},
+        {L"Mmmmmmmmmmmmmmmmmmmmmmmmmmmmm\nW", MB_OK},
+        {L"first\rsecond", MB_ABORTRETRYIGNORE},
+        {L"first\r\r\nsecond", MB_ABORTRETRYIGNORE},
+        {L"first\r\nsecond", MB_ABORTRETRYIGNORE},
+        {L"first\rsecond\r", MB_ABORTRETRYIGNORE},
+    };
+    for (const auto& c : cases) {
+        const std::wstring& text = c.text;
+        SCOPED_TRACE(::testing::PrintToString(std::string(text.begin(), text.end())));
+        std::vector<bool> shown;
+        SIZE size{};
+        const BoxSession s = run_box(library_box(nullptr, text, L"", c.type),
+                                     {[&](HWND box) {
+                                          const HWND label = GetDlgItem(box, kTextId);
+                                          size = test_support::client_size(label);
+                                          shown = ink_of(capture_client(label, size.cx, size.cy));
+                                      },
+                                      post_command(IDABORT), post_command(IDOK)});
+        EXPECT_FALSE(s.watchdog);
+        ASSERT_GT(size.cx, 0);
+        // Columns and rows beyond the control: ink there would have been cut off.
+        const int width = size.cx + 40;
+        const std::vector<bool> large = drawn_as_given(text, width, size.cy + 40);
+        std::vector<bool> expected;
+        bool cutOff = false;
+        for (int y = 0; y < size.cy + 40; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool inked = large[static_cast<std::size_t>(y * width + x)];
+                if (x < size.cx && y < size.cy)
+                    expected.push_back(inked);
+                else
+                    cutOff = cutOff || inked;
+            }
+        }
+        EXPECT_FALSE(cutOff) << "the control is smaller than its text";
+        EXPECT_TRUE(expected == shown) << "the control shows something else than the text as given";
+    }
 }

@@ -211,14 +211,14 @@ Pixels pixels_of(HWND edit)
 TEST(MessageBoxLongReport, IdleTimeTakesInTheRest)
 {
     // Few enough lines that the scroll range stays below its 16-bit cap. A long line comes
-    // in two parts, cut in one case where its carriage return and line feed meet.
+    // in two parts, cut in one case just before its last character and its CR LF.
     const struct {
         const char* name;
         std::wstring text;
     } cases[] = {
         {"many lines", report(4500, L"\n")},
         {"a long line first", long_line(60000) + L"\n" + report(200, L"\n")},
-        {"a carriage return where the long line is cut", std::wstring(4095, L'a') + L"\r\n" + report(200, L"\r\n")},
+        {"a CR LF just after the cut", std::wstring(4097, L'a') + L"\r\n" + report(200, L"\r\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 
 #include "box_session.h"
 #include "font_units.h"
+#include "import_patch.h"
 
 namespace {
 
@@ -112,4 +113,57 @@ TEST(MessageBoxInput, DestroyedOwnerStillShowsTheBox)
     EXPECT_FALSE(s.watchdog);
     EXPECT_EQ(IDCANCEL, s.result);
     EXPECT_EQ(2u, s.stepsRun) << "the box came up: inspected, then given the key";
+}
+
+namespace {
+
+HWND WINAPI refuse_dialog(HINSTANCE, LPCDLGTEMPLATEW, HWND, DLGPROC, LPARAM)
+{
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+}
+
+decltype(&CreateWindowExW) g_createWindow = nullptr;
+
+// Refuses rich edit windows only.
+HWND WINAPI refuse_rich_edit(DWORD exStyle, LPCWSTR className, LPCWSTR name, DWORD style, int x, int y, int w,
+                             int h, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
+{
+    if (!IS_INTRESOURCE(className) && lstrcmpiW(className, L"RichEdit20W") == 0)
+        return nullptr;
+    return g_createWindow(exStyle, className, name, style, x, y, w, h, parent, menu, instance, param);
+}
+
+} // namespace
+
+// A box whose window cannot be made returns -1 at once and gives the owner back enabled;
+// a scrolling text that cannot be made leaves a box that still shows its buttons and closes.
+TEST(MessageBoxInput, FailedWindowsAreReportedOrLeftOut)
+{
+    const HMODULE platform = GetModuleHandleW(L"mfc_platform.dll");
+    ASSERT_NE(nullptr, platform);
+    const HWND owner = create_owner(40, 60, 400, 300);
+    ASSERT_NE(nullptr, owner);
+    {
+        const auto patch = test_support::patch_import(platform, "user32.dll", "CreateDialogIndirectParamW",
+                                                      reinterpret_cast<void*>(&refuse_dialog));
+        const auto start = std::chrono::steady_clock::now();
+        const int result = mfc_utils::MessageBoxW(owner, L"Lost", L"", MB_OKCANCEL);
+        EXPECT_EQ(-1, result);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+        EXPECT_TRUE(IsWindowEnabled(owner));
+    }
+    {
+        auto patch = test_support::patch_import(platform, "user32.dll", "CreateWindowExW",
+                                                reinterpret_cast<void*>(&refuse_rich_edit));
+        g_createWindow = patch.original_as<decltype(&CreateWindowExW)>();
+        const BoxSession s = run_box(library_box(owner, std::wstring(100000, L'w'), L"", MB_OKCANCEL),
+                                     {press_key(VK_ESCAPE)});
+        EXPECT_FALSE(s.watchdog);
+        EXPECT_EQ(IDCANCEL, s.result);
+        EXPECT_EQ(nullptr, s.view.child(kScrollingTextId));
+        EXPECT_EQ(s.view.button_ids(), (std::vector<int>{IDOK, IDCANCEL}));
+        EXPECT_TRUE(IsWindowEnabled(owner));
+    }
+    DestroyWindow(owner);
 }
