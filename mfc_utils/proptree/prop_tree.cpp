@@ -688,56 +688,35 @@ CPropTreeItem* CPropTree::FocusFirst()
     return m_pFocusedItem;
 }
 
-CPropTreeItem* CPropTree::FocusLast()
-{
-    CPropTreeItem* old = m_pFocusedItem;
-    CPropTreeItem* last = m_pVisibleTail;
-    if (last)
-        SetFocusedItem(last);
-    Reselect();
-    const unsigned destroyed = m_nDestroyed;
-    if (m_pFocusedItem != old)
-        SendNotify(PTREEN_FOCUSCHANGED, m_pFocusedItem);
-    return Outlived(last, destroyed) ? last : nullptr;   // the owner may have deleted it
-}
+CPropTreeItem* CPropTree::FocusLast() { return MoveFocus(m_pVisibleTail); }
 
 CPropTreeItem* CPropTree::FocusPrev()
 {
-    CPropTreeItem* old = m_pFocusedItem;
-    CPropTreeItem* moved = nullptr;
-    if (m_pFocusedItem) {
-        if (IsItemVisible(m_pFocusedItem))
-            moved = m_pFocusedItem->m_pPrevVisible;
-    } else {
-        moved = m_pVisibleTail;
-    }
-    if (moved)
-        SetFocusedItem(moved);
-    Reselect();
-    const unsigned destroyed = m_nDestroyed;
-    if (m_pFocusedItem != old)
-        SendNotify(PTREEN_FOCUSCHANGED, m_pFocusedItem);
-    return Outlived(moved, destroyed) ? moved : nullptr;   // the owner may have deleted it
+    if (!m_pFocusedItem)
+        return MoveFocus(m_pVisibleTail);
+    return MoveFocus(IsItemVisible(m_pFocusedItem) ? m_pFocusedItem->m_pPrevVisible : nullptr);
 }
 
 CPropTreeItem* CPropTree::FocusNext()
 {
+    if (!m_pFocusedItem)
+        return MoveFocus(m_pVisibleList);
+    // A focus outside the list has no next row: its old link may be stale.
+    return MoveFocus(IsItemVisible(m_pFocusedItem) ? m_pFocusedItem->m_pNextVisible : nullptr);
+}
+
+// Focuses `target` (none: the focus stays), reselects and reports a change of focus. The
+// owner may delete the target while it is told: then null is returned, not the freed row.
+CPropTreeItem* CPropTree::MoveFocus(CPropTreeItem* target)
+{
     CPropTreeItem* old = m_pFocusedItem;
-    CPropTreeItem* next = nullptr;
-    if (m_pFocusedItem) {
-        // A focus outside the list has no next row: its old link may be stale.
-        if (IsItemVisible(m_pFocusedItem))
-            next = m_pFocusedItem->m_pNextVisible;
-    } else {
-        next = m_pVisibleList;
-    }
-    if (next)
-        SetFocusedItem(next);
+    if (target)
+        SetFocusedItem(target);
     Reselect();
     const unsigned destroyed = m_nDestroyed;
     if (m_pFocusedItem != old)
         SendNotify(PTREEN_FOCUSCHANGED, m_pFocusedItem);
-    return Outlived(next, destroyed) ? next : nullptr;   // the owner may have deleted it
+    return Outlived(target, destroyed) ? target : nullptr;
 }
 
 void CPropTree::EnsureVisible(CPropTreeItem* pItem)

@@ -180,6 +180,7 @@ private:
     void LinkAfter(CPropTreeItem* pItem, CPropTreeItem* pAfter, CPropTreeItem* pParent);
     CPropTreeItem* Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent, bool bUpdate);
     CPropTreeItem* GoesWithDeletedParent(CPropTreeItem* pItem);
+    CPropTreeItem* MoveFocus(CPropTreeItem* target);
 
     CPropTreeItem* m_pVisibleTail;
     unsigned m_nVisibleMark;

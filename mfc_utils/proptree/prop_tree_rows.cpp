@@ -57,22 +57,13 @@ bool IsEditable(CPropTreeItem* item)
 
 namespace {
 
-// Compares addresses only: the row may have been deleted.
+// Compares addresses only: the row may have been deleted. The walk stops at the row.
 bool InTree(CPropTree* tree, const CPropTreeItem* item)
 {
-    CPropTreeItem* root = tree->GetRootItem();
-    for (CPropTreeItem* it = root->GetChild(); it;) {
-        if (it == item)
-            return true;
-        if (it->GetChild()) {
-            it = it->GetChild();
-            continue;
-        }
-        while (it && it != root && !it->GetSibling())
-            it = it->GetParent();
-        it = it && it != root ? it->GetSibling() : nullptr;
-    }
-    return false;
+    const auto isSought = [](CPropTree*, CPropTreeItem* it, LPARAM sought) {
+        return it == reinterpret_cast<const CPropTreeItem*>(sought) ? 0 : 1;
+    };
+    return tree->EnumItems(tree->GetRootItem(), isSought, reinterpret_cast<LPARAM>(item)) == 0;
 }
 
 } // namespace
