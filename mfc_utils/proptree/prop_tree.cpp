@@ -5,6 +5,7 @@
 #include <mfc_utils/frame/library_context.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_id_index.h"
 
 namespace {
 
@@ -61,7 +62,6 @@ bool IsForwarded(UINT code)
 CFont* CPropTree::s_pNormalFont = nullptr;
 CFont* CPropTree::s_pBoldFont = nullptr;
 UINT CPropTree::s_nInstanceCount = 0;
-CPropTreeItem* CPropTree::s_pFound = nullptr;
 
 BEGIN_MESSAGE_MAP(CPropTree, CWnd)
     ON_WM_CREATE()
@@ -73,7 +73,8 @@ END_MESSAGE_MAP()
 CPropTree::CPropTree()
     : m_bShowInfoText(TRUE), m_nInfoHeight(50), m_pVisibleList(nullptr), m_pFocusedItem(nullptr),
       m_ptOrigin(100, 0), m_nNextCtrlID(1), m_bDisableInput(FALSE), m_pVisibleTail(nullptr),
-      m_nVisibleMark(1), m_nDeleteDepth(0), m_bUpdatePending(false), m_pLastAppended(nullptr),
+      m_nVisibleMark(1), m_nDeleteDepth(0), m_bUpdatePending(false),
+      m_pIdIndex(new mfc_utils::detail::PropTreeIdIndex),
       m_bPaintClip(false), m_nPaintClipTop(0), m_nPaintClipBottom(0), m_nShownHeight(0),
       m_bShownHeightKnown(false), m_bTrustShownHeight(false), m_nDestroyed(0),
       m_pAccessibility(new CPropTreeAccessibility(this))
@@ -89,6 +90,7 @@ CPropTree::CPropTree()
 CPropTree::~CPropTree()
 {
     DeleteAllItems();
+    delete m_pIdIndex;
     delete m_pAccessibility;
     if (--s_nInstanceCount == 0)
         FreeGlobalResources();
@@ -227,19 +229,26 @@ CPropTreeItem* CPropTree::InsertItem(CPropTreeItem* pItem, CPropTreeItem* pParen
     if (pParent->m_bDeleting)
         return GoesWithDeletedParent(pItem);
 
-    CPropTreeItem* last = nullptr;
-    if (m_pLastAppended && m_pLastAppended->m_pParent == pParent && !m_pLastAppended->m_pSibling) {
-        last = m_pLastAppended;
-    } else {
-        for (last = pParent->m_pChild; last && last->m_pSibling; last = last->m_pSibling) {
-        }
-    }
-    if (last)
+    if (CPropTreeItem* last = LastChildOf(pParent))
         last->m_pSibling = pItem;
     else
         pParent->m_pChild = pItem;
     pItem->m_pSibling = nullptr;
+    pParent->m_pLastChild = pItem;
     return Inserted(pItem, pParent, bUpdate);
+}
+
+// The kept link is trusted only while it still ends the child list: links a caller set
+// by hand make the tree walk once.
+CPropTreeItem* CPropTree::LastChildOf(CPropTreeItem* pParent)
+{
+    CPropTreeItem* last = pParent->m_pLastChild;
+    if (last && last->m_pParent == pParent && !last->m_pSibling)
+        return last;
+    for (last = pParent->m_pChild; last && last->m_pSibling; last = last->m_pSibling) {
+    }
+    pParent->m_pLastChild = last;
+    return last;
 }
 
 CPropTreeItem* CPropTree::InsertItemAfter(CPropTreeItem* pItem, CPropTreeItem* pInsertAfter,
@@ -269,6 +278,7 @@ void CPropTree::LinkAfter(CPropTreeItem* pItem, CPropTreeItem* pAfter, CPropTree
     if (!pParent->m_pChild) {
         pItem->m_pSibling = nullptr;
         pParent->m_pChild = pItem;
+        pParent->m_pLastChild = pItem;
         return;
     }
     if (!pAfter) {
@@ -276,12 +286,14 @@ void CPropTree::LinkAfter(CPropTreeItem* pItem, CPropTreeItem* pAfter, CPropTree
         pParent->m_pChild = pItem;
         return;
     }
-    CPropTreeItem* child = pParent->m_pChild;
-    for (; child != pAfter && child->m_pSibling; child = child->m_pSibling) {
-    }
     // Either the sibling asked for or, when it is not a child of pParent, the last child.
+    const bool sibling = pAfter->m_pParent == pParent && pAfter->m_bInTree && !pAfter->m_bDeleting &&
+                         pAfter->m_pPropOwner == this;
+    CPropTreeItem* child = sibling ? pAfter : LastChildOf(pParent);
     pItem->m_pSibling = child->m_pSibling;
     child->m_pSibling = pItem;
+    if (!pItem->m_pSibling)
+        pParent->m_pLastChild = pItem;
 }
 
 CPropTreeItem* CPropTree::Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent, bool bUpdate)
@@ -293,8 +305,7 @@ CPropTreeItem* CPropTree::Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent,
     pItem->m_pPrevVisible = nullptr;
     pItem->m_bDeleting = false;
     pItem->m_bInTree = true;
-    if (!pItem->m_pSibling)
-        m_pLastAppended = pItem;
+    m_pIdIndex->Add(pItem);
     if (pItem->IsSelected())
         NoteSelected(pItem);
     NoteInsertedHeight(pItem);
@@ -371,32 +382,37 @@ void CPropTree::Delete(CPropTreeItem* pItem)
         // Children whose deletion the owner vetoed move up into the place of their parent.
         CPropTreeItem* parent = pItem->m_pParent;
         CPropTreeItem* replacement = pItem->m_pSibling;
+        CPropTreeItem* lastKept = nullptr;
         if (CPropTreeItem* kept = pItem->m_pChild) {
-            CPropTreeItem* last = kept;
             for (CPropTreeItem* k = kept; k; k = k->m_pSibling) {
                 k->m_pParent = parent;
-                last = k;
+                lastKept = k;
             }
-            last->m_pSibling = pItem->m_pSibling;
+            lastKept->m_pSibling = pItem->m_pSibling;
             replacement = kept;
             pItem->m_pChild = nullptr;
+            pItem->m_pLastChild = nullptr;
         }
         if (parent) {
+            CPropTreeItem* prev = nullptr;
             if (parent->m_pChild == pItem) {
                 parent->m_pChild = replacement;
             } else {
-                CPropTreeItem* prev = parent->m_pChild;
+                prev = parent->m_pChild;
                 while (prev && prev->m_pSibling != pItem)
                     prev = prev->m_pSibling;
                 if (prev)
                     prev->m_pSibling = replacement;
             }
+            if (parent->m_pLastChild == pItem)
+                parent->m_pLastChild = lastKept ? lastKept : prev;
         }
         if (pItem == m_pFocusedItem) {
             m_pFocusedItem = nullptr;
             InvalidateControl();
         }
         pItem->m_bDeleting = true;
+        m_pIdIndex->Remove(pItem);
         m_pendingDelete.push_back(pItem);
         m_pAccessibility->Removed(pItem);
     }
@@ -442,9 +458,6 @@ void CPropTree::FinishDeletion()
         m_selectedItems.erase(std::remove_if(m_selectedItems.begin(), m_selectedItems.end(),
                                              [](CPropTreeItem* i) { return i->m_bDeleting; }),
                               m_selectedItems.end());
-        if (s_pFound && s_pFound->m_bDeleting)
-            s_pFound = nullptr;
-        m_pLastAppended = nullptr;
     }
     if (m_bUpdatePending) {
         m_bUpdatePending = false;
@@ -549,17 +562,6 @@ int CPropTree::EnumItems(CPropTreeItem* pItem, ENUMPROPITEMPROC proc, LPARAM lPa
     return 1;
 }
 
-int CPropTree::EnumFindItem(CPropTree*, CPropTreeItem* pItem, LPARAM lParam)
-{
-    if (!pItem)
-        return 0;
-    if (pItem->GetCtrlID() == static_cast<unsigned>(lParam)) {
-        s_pFound = pItem;
-        return 0;
-    }
-    return 1;
-}
-
 int CPropTree::EnumSelectAll(CPropTree*, CPropTreeItem* pItem, LPARAM lParam)
 {
     if (!pItem)
@@ -638,11 +640,43 @@ CPropTreeItem* CPropTree::FindItem(const POINT& pt)
     return nullptr;
 }
 
-CPropTreeItem* CPropTree::FindItem(unsigned nCtrlID)
+CPropTreeItem* CPropTree::FindItem(unsigned nCtrlID) { return m_pIdIndex->Find(nCtrlID, &CPropTree::EarlierInTree); }
+
+void CPropTree::Renumber(CPropTreeItem* pItem, unsigned nCtrlID)
 {
-    s_pFound = nullptr;
-    EnumItems(&m_RootItem, &CPropTree::EnumFindItem, static_cast<LPARAM>(nCtrlID));
-    return s_pFound;
+    // The root and rows on their way out are not in the index.
+    const bool indexed = pItem != &m_RootItem && !pItem->m_bDeleting;
+    if (indexed)
+        m_pIdIndex->Remove(pItem);
+    pItem->m_nCtrlID = nCtrlID;
+    if (indexed)
+        m_pIdIndex->Add(pItem);
+}
+
+// Whether a comes before b in EnumItems order: the child lists below their lowest common
+// ancestor decide. Only rows sharing an id are compared, which is rare.
+bool CPropTree::EarlierInTree(CPropTreeItem* a, CPropTreeItem* b)
+{
+    std::vector<CPropTreeItem*> pathA, pathB;
+    for (CPropTreeItem* up = a; up; up = up->m_pParent)
+        pathA.push_back(up);
+    for (CPropTreeItem* up = b; up; up = up->m_pParent)
+        pathB.push_back(up);
+    auto ia = pathA.rbegin(), ib = pathB.rbegin();
+    while (ia + 1 != pathA.rend() && ib + 1 != pathB.rend() && *(ia + 1) == *(ib + 1)) {
+        ++ia;
+        ++ib;
+    }
+    if (ia + 1 == pathA.rend())
+        return true;   // a is b or an ancestor of b
+    if (ib + 1 == pathB.rend())
+        return false;  // b is an ancestor of a
+    CPropTreeItem* const branchA = *(ia + 1);
+    CPropTreeItem* const branchB = *(ib + 1);
+    for (CPropTreeItem* c = branchA->m_pSibling; c; c = c->m_pSibling)
+        if (c == branchB)
+            return true;
+    return false;
 }
 
 long CPropTree::HitTest(const POINT& pt)

@@ -41,6 +41,9 @@ constexpr long PTHT_CHECKBOX = 54;
 
 class CPropTree;
 class CPropTreeAccessibility;
+namespace mfc_utils::detail {
+class PropTreeIdIndex;
+}
 // EnumItems callback: return 0 to stop the walk.
 typedef int (*ENUMPROPITEMPROC)(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
 
@@ -99,7 +102,8 @@ public:
 
     // Points are in list client coordinates.
     CPropTreeItem* FindItem(const POINT& pt);
-    // By control id, among all rows, shown or not (a walk of the tree); null when none has it.
+    // By control id, among all rows, shown or not; of rows sharing the id, the first in
+    // EnumItems order. Null when none has it.
     CPropTreeItem* FindItem(unsigned nCtrlID);
     // One of the PTHT_ values for a point of the list.
     long HitTest(const POINT& pt);
@@ -159,10 +163,8 @@ protected:
     static CFont* s_pNormalFont;
     static CFont* s_pBoldFont;
     static UINT s_nInstanceCount;
-    static CPropTreeItem* s_pFound;
 
 private:
-    static int EnumFindItem(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
     static int EnumSelectAll(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
     static int EnumRefreshAll(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
     static int EnumMoveAll(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
@@ -191,8 +193,11 @@ private:
     std::vector<CPropTreeItem*> m_pendingDelete;
     int m_nDeleteDepth;
     bool m_bUpdatePending;
-    // Last child appended by an insertion, so appending does not walk the child list.
-    CPropTreeItem* m_pLastAppended;
+    CPropTreeItem* LastChildOf(CPropTreeItem* pParent);
+    // Rows by control id; a row's id changes through Renumber.
+    mfc_utils::detail::PropTreeIdIndex* m_pIdIndex;
+    void Renumber(CPropTreeItem* pItem, unsigned nCtrlID);
+    static bool EarlierInTree(CPropTreeItem* a, CPropTreeItem* b);
     // The paint clip of the list window while it paints (rows outside get only geometry).
     bool m_bPaintClip;
     long m_nPaintClipTop;

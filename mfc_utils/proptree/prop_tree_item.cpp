@@ -60,7 +60,7 @@ private:
 CPropTreeItem::CPropTreeItem()
     : m_pPropOwner(nullptr), m_nCtrlID(0), m_dwState(0), m_bCommitted(FALSE), m_pParent(nullptr),
       m_pSibling(nullptr), m_pChild(nullptr), m_pNextVisible(nullptr), m_pPrevVisible(nullptr),
-      m_nVisibleMark(0), m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false)
+      m_pLastChild(nullptr), m_nVisibleMark(0), m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false)
 {
 }
 
@@ -71,7 +71,7 @@ CPropTreeItem::CPropTreeItem(const CPropTreeItem& other)
       m_dwState(other.m_dwState), m_bCommitted(other.m_bCommitted), m_rcExpand(other.m_rcExpand),
       m_rcCheckBox(other.m_rcCheckBox), m_pParent(other.m_pParent), m_pSibling(other.m_pSibling),
       m_pChild(other.m_pChild), m_pNextVisible(other.m_pNextVisible), m_pPrevVisible(nullptr),
-      m_nVisibleMark(0), m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false)
+      m_pLastChild(nullptr), m_nVisibleMark(0), m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false)
 {
 }
 
@@ -83,7 +83,7 @@ CPropTreeItem& CPropTreeItem::operator=(const CPropTreeItem& other)
         m_sInfoText = other.m_sInfoText;
         m_ptLocation = other.m_ptLocation;
         m_rcAttribute = other.m_rcAttribute;
-        m_nCtrlID = other.m_nCtrlID;
+        SetCtrlID(other.m_nCtrlID);
         m_dwState = other.m_dwState;
         m_bCommitted = other.m_bCommitted;
         m_rcExpand = other.m_rcExpand;
@@ -155,7 +155,15 @@ void CPropTreeItem::SetLabelText(const wchar_t* sLabel) { m_sLabelText = sLabel;
 void CPropTreeItem::SetInfoText(const wchar_t* sInfo) { m_sInfoText = sInfo; }
 const wchar_t* CPropTreeItem::GetLabelText() const { return m_sLabelText.GetString(); }
 const wchar_t* CPropTreeItem::GetInfoText() const { return m_sInfoText.GetString(); }
-void CPropTreeItem::SetCtrlID(unsigned nCtrlID) { m_nCtrlID = nCtrlID; }
+void CPropTreeItem::SetCtrlID(unsigned nCtrlID)
+{
+    if (nCtrlID == m_nCtrlID)
+        return;
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->Renumber(this, nCtrlID);
+    else
+        m_nCtrlID = nCtrlID;
+}
 unsigned CPropTreeItem::GetCtrlID() const { return m_nCtrlID; }
 
 CPropTreeItem* CPropTreeItem::GetParent() const { return m_pParent; }
@@ -177,6 +185,7 @@ void CPropTreeItem::SetSibling(CPropTreeItem* pSibling)
 void CPropTreeItem::SetChild(CPropTreeItem* pChild)
 {
     m_pChild = pChild;
+    m_pLastChild = nullptr;
     if (m_pPropOwner && m_bInTree)
         m_pPropOwner->ForgetShownHeight();
 }

@@ -126,6 +126,9 @@ private:
     // The tree's bookkeeping, so that visibility, the previous row and pending deletion
     // are answered without walking the tree.
     CPropTreeItem* m_pPrevVisible;
+    // The last of m_pChild's siblings, so that appending a child does not walk them; null
+    // when not known (the tree then walks once and keeps it).
+    CPropTreeItem* m_pLastChild;
     unsigned m_nVisibleMark;
     bool m_bDeleting;
     bool m_bNotedSelected;   // in the tree's list of rows to deselect

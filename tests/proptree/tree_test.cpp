@@ -283,6 +283,72 @@ TEST(PropTreeFind, ByIdAndByPointUseTheRowBands)
     EXPECT_EQ((std::vector<CPropTreeItem*>{a, hidden, b}), seen);
 }
 
+// The look-up by id follows ids set after insertion, rows sharing an id, copies and
+// deletions.
+TEST(PropTreeFind, ByIdFollowsRenumberingCopiesAndDeletion)
+{
+    TreeHost host;
+    TestItem* a = host.add(L"a", nullptr, true);
+    TestItem* a1 = host.add(L"a1", a);
+    TestItem* b = host.add(L"b");
+    const unsigned old = a1->GetCtrlID();
+    a1->SetCtrlID(500);
+    EXPECT_EQ(a1, host.tree.FindItem(500u));
+    EXPECT_EQ(nullptr, host.tree.FindItem(old));
+
+    b->SetCtrlID(7);
+    a1->SetCtrlID(7);  // shared: the first in EnumItems order wins, whoever took it first
+    EXPECT_EQ(a1, host.tree.FindItem(7u));
+    a->SetCtrlID(7);
+    EXPECT_EQ(a, host.tree.FindItem(7u)) << "a parent comes before its child";
+
+    {
+        TestItem copy(*b);  // in no tree
+        EXPECT_EQ(a, host.tree.FindItem(7u));
+        copy.SetCtrlID(8);
+        EXPECT_EQ(nullptr, host.tree.FindItem(8u));
+    }
+    host.tree.DeleteItem(a);
+    EXPECT_EQ(b, host.tree.FindItem(7u)) << "deleted rows are not found";
+    host.tree.DeleteAllItems();
+    EXPECT_EQ(nullptr, host.tree.FindItem(7u));
+    TestItem* fresh = host.add(L"fresh");
+    EXPECT_EQ(fresh, host.tree.FindItem(1u));
+}
+
+// Appending goes after the last child however the child list changed before.
+TEST(PropTreeInsert, AppendingFindsTheLastChildAfterEveryChange)
+{
+    TreeHost host;
+    TestItem* parent = host.add(L"parent", nullptr, true);
+    TestItem* first = host.add(L"first", parent);
+    TestItem* last = host.add(L"last", parent);
+    TestItem* lastChild = host.add(L"last's child", last);
+    TestItem* elsewhere = host.add(L"elsewhere");
+    host.add(L"elsewhere's child", elsewhere);  // an append under another parent between
+
+    host.parent.set_notify_reply([lastChild](const NMHDR& h) -> LRESULT {
+        return h.code == PTREEN_DELETING && reinterpret_cast<const PTREE_NMHDR&>(h).pItem == lastChild ? 1 : 0;
+    });
+    host.tree.DeleteItem(last);  // its vetoed child takes its place at the end
+    host.parent.set_notify_reply(nullptr);
+    TestItem* afterKept = host.add(L"after the kept child", parent);
+    EXPECT_EQ((std::vector<CPropTreeItem*>{first, lastChild, afterKept}), children_of(parent));
+
+    host.tree.DeleteItem(afterKept);
+    auto* afterInserted = new TestItem(L"after an inserted last");
+    host.tree.InsertItemAfter(afterInserted, lastChild, parent);
+    TestItem* appended = host.add(L"appended", parent);
+    EXPECT_EQ((std::vector<CPropTreeItem*>{first, lastChild, afterInserted, appended}), children_of(parent));
+
+    host.tree.DeleteItem(first);
+    host.tree.DeleteItem(lastChild);
+    host.tree.DeleteItem(afterInserted);
+    host.tree.DeleteItem(appended);
+    TestItem* again = host.add(L"again", parent);
+    EXPECT_EQ((std::vector<CPropTreeItem*>{again}), children_of(parent));
+}
+
 TEST(PropTreeHitTest, Boundaries)
 {
     TreeHost host;
