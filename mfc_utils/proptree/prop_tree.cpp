@@ -344,67 +344,87 @@ void CPropTree::Delete(CPropTreeItem* pItem)
 {
     if (!pItem)
         pItem = &m_RootItem;
-    const bool root = pItem == &m_RootItem;
-    if (!root) {
-        // Items of another tree, and items this deletion already removed, are left alone.
-        if (pItem->m_pPropOwner != this || pItem->m_bDeleting)
-            return;
-        if (SendNotify(PTREEN_DELETING, pItem))
-            return;
-    }
+    if (!DeletionBegins(pItem))
+        return;
 
     // Objects are destroyed when the outermost deletion ends, so that an owner answering
-    // PTREEN_DELETING, or deleting rows itself meanwhile, never meets a freed item.
+    // PTREEN_DELETING, or deleting rows itself meanwhile, never meets a freed item. The
+    // subtree is walked without recursion: parents are asked before their children and
+    // leave after them.
+    struct Open {
+        CPropTreeItem* item;
+        CPropTreeItem* nextChild;
+    };
     ++m_nDeleteDepth;
-    for (CPropTreeItem* child = pItem->m_pChild; child;) {
-        CPropTreeItem* next = child->m_pSibling;
-        Delete(child);
-        RefreshView();
-        child = next;
+    std::vector<Open> open{{pItem, pItem->m_pChild}};
+    while (!open.empty()) {
+        if (CPropTreeItem* child = open.back().nextChild) {
+            open.back().nextChild = child->m_pSibling;
+            if (DeletionBegins(child))
+                open.push_back({child, child->m_pChild});
+            RefreshView();
+            continue;
+        }
+        CPropTreeItem* done = open.back().item;
+        open.pop_back();
+        if (done != &m_RootItem)
+            Remove(done);
     }
-
-    if (!root) {
-        // Children whose deletion the owner vetoed move up into the place of their parent.
-        Unshow(pItem, !pItem->IsExpanded());
-        CPropTreeItem* parent = pItem->m_pParent;
-        CPropTreeItem* replacement = pItem->m_pSibling;
-        CPropTreeItem* lastKept = nullptr;
-        if (CPropTreeItem* kept = pItem->m_pChild) {
-            for (CPropTreeItem* k = kept; k; k = k->m_pSibling) {
-                k->m_pParent = parent;
-                lastKept = k;
-            }
-            lastKept->m_pSibling = pItem->m_pSibling;
-            replacement = kept;
-            pItem->m_pChild = nullptr;
-            pItem->m_pLastChild = nullptr;
-        }
-        if (parent) {
-            CPropTreeItem* prev = nullptr;
-            if (parent->m_pChild == pItem) {
-                parent->m_pChild = replacement;
-            } else {
-                prev = parent->m_pChild;
-                while (prev && prev->m_pSibling != pItem)
-                    prev = prev->m_pSibling;
-                if (prev)
-                    prev->m_pSibling = replacement;
-            }
-            if (parent->m_pLastChild == pItem)
-                parent->m_pLastChild = lastKept ? lastKept : prev;
-        }
-        if (pItem == m_pFocusedItem) {
-            m_pFocusedItem = nullptr;
-            InvalidateControl();
-        }
-        pItem->m_bDeleting = true;
-        m_pIdIndex->Remove(pItem);
-        m_pendingDelete.push_back(pItem);
-        m_pAccessibility->Removed(pItem);
-    }
-
     if (--m_nDeleteDepth == 0)
         FinishDeletion();
+}
+
+// Whether the deletion goes on with pItem: items of another tree, items this deletion
+// already removed and items the owner keeps are left alone.
+bool CPropTree::DeletionBegins(CPropTreeItem* pItem)
+{
+    if (pItem == &m_RootItem)
+        return true;
+    if (pItem->m_pPropOwner != this || pItem->m_bDeleting)
+        return false;
+    return SendNotify(PTREEN_DELETING, pItem) == 0;
+}
+
+// Takes pItem out of the tree; the children whose deletion the owner vetoed move up into
+// its place.
+void CPropTree::Remove(CPropTreeItem* pItem)
+{
+    Unshow(pItem, !pItem->IsExpanded());
+    CPropTreeItem* parent = pItem->m_pParent;
+    CPropTreeItem* replacement = pItem->m_pSibling;
+    CPropTreeItem* lastKept = nullptr;
+    if (CPropTreeItem* kept = pItem->m_pChild) {
+        for (CPropTreeItem* k = kept; k; k = k->m_pSibling) {
+            k->m_pParent = parent;
+            lastKept = k;
+        }
+        lastKept->m_pSibling = pItem->m_pSibling;
+        replacement = kept;
+        pItem->m_pChild = nullptr;
+        pItem->m_pLastChild = nullptr;
+    }
+    if (parent) {
+        CPropTreeItem* prev = nullptr;
+        if (parent->m_pChild == pItem) {
+            parent->m_pChild = replacement;
+        } else {
+            prev = parent->m_pChild;
+            while (prev && prev->m_pSibling != pItem)
+                prev = prev->m_pSibling;
+            if (prev)
+                prev->m_pSibling = replacement;
+        }
+        if (parent->m_pLastChild == pItem)
+            parent->m_pLastChild = lastKept ? lastKept : prev;
+    }
+    if (pItem == m_pFocusedItem) {
+        m_pFocusedItem = nullptr;
+        InvalidateControl();
+    }
+    pItem->m_bDeleting = true;
+    m_pIdIndex->Remove(pItem);
+    m_pendingDelete.push_back(pItem);
+    m_pAccessibility->Removed(pItem);
 }
 
 void CPropTree::FinishDeletion()
@@ -528,11 +548,17 @@ int CPropTree::EnumItems(CPropTreeItem* pItem, ENUMPROPITEMPROC proc, LPARAM lPa
         return 0;
     if (pItem != &m_RootItem && !proc(this, pItem, lParam))
         return 0;
-    for (CPropTreeItem* child = pItem->m_pChild; child;) {
-        CPropTreeItem* next = child->m_pSibling;
-        if (!EnumItems(child, proc, lParam))
+    // Without recursion; each row's next sibling is taken before the row is visited.
+    std::vector<CPropTreeItem*> nextSiblings;
+    for (CPropTreeItem* row = pItem->m_pChild; row;) {
+        nextSiblings.push_back(row->m_pSibling);
+        if (!proc(this, row, lParam))
             return 0;
-        child = next;
+        row = row->m_pChild;
+        while (!row && !nextSiblings.empty()) {
+            row = nextSiblings.back();
+            nextSiblings.pop_back();
+        }
     }
     return 1;
 }

@@ -146,6 +146,8 @@ protected:
     void InitGlobalResources();
     void FreeGlobalResources();
     void Delete(CPropTreeItem* pItem);
+    bool DeletionBegins(CPropTreeItem* pItem);
+    void Remove(CPropTreeItem* pItem);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -664,3 +664,58 @@ TEST(PropTreeVisibleList, AppendsOnceAndAnswersMembership)
     EXPECT_EQ(0, host.tree.IsItemVisible(a));
     EXPECT_EQ(nullptr, host.tree.GetVisibleList());
 }
+
+// A chain of rows, each the only child of the one before, all expanded: no operation walks
+// it by recursion, so none runs out of stack.
+TEST(PropTreeDepth, AChainOfAHundredThousandRowsWorksThroughEveryOperation)
+{
+    constexpr int kDepth = 100000;
+    TreeHost host;
+    TestItem* top = nullptr;
+    TestItem* deepest = nullptr;
+    for (int i = 0; i < kDepth; ++i) {
+        auto* link = new TestItem(L"link");
+        link->Expand();
+        host.tree.InsertItem(link, deepest, false);
+        deepest = link;
+        if (!top)
+            top = link;
+    }
+    host.tree.UpdatedItems();
+    host.paint();
+    auto count_shown = [&host] {
+        int shown = 0;
+        for (CPropTreeItem* row = host.tree.GetVisibleList(); row; row = row->GetNextVisible())
+            ++shown;
+        return shown;
+    };
+    EXPECT_EQ(kDepth, count_shown());
+    EXPECT_EQ(21 * (kDepth + 1), host.tree.GetRootItem()->GetTotalHeight());
+    EXPECT_EQ(CPoint(16 * (kDepth - 2), 21 * (kDepth - 1)), CPoint(deepest->GetLocation()));
+
+    host.tree.EnsureVisible(deepest);
+    host.paint();
+    const long oy = host.tree.GetOrigin().y;
+    EXPECT_GT(oy, 0);
+    EXPECT_EQ(deepest, host.tree.FindItem(CPoint(0, deepest->GetLocation().y - oy)));
+    EXPECT_EQ(deepest, host.tree.FindItem(deepest->GetCtrlID()));
+    for (WPARAM code : {SB_PAGEUP, SB_LINEUP, SB_LINEDOWN, SB_PAGEDOWN})
+        ::SendMessageW(host.list(), WM_VSCROLL, MAKEWPARAM(code, 0), 0);
+    ::SendMessageW(host.list(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    host.paint();
+    EXPECT_EQ(oy - 21, host.tree.GetOrigin().y) << "the steps up and down cancel but the wheel's";
+    EXPECT_EQ(deepest, host.tree.FocusLast());
+    EXPECT_EQ(deepest->GetParent(), host.tree.FocusPrev());
+
+    host.tree.SetFocusedItem(top);
+    host.key(VK_LEFT);  // collapses
+    EXPECT_EQ(0, top->IsExpanded());
+    EXPECT_EQ(1, count_shown());
+    host.key(VK_RIGHT);  // expands again
+    EXPECT_EQ(kDepth, count_shown());
+    host.paint();
+
+    host.tree.DeleteItem(top);
+    EXPECT_TRUE(TestItem::alive().empty());
+    EXPECT_EQ(nullptr, host.tree.GetVisibleList());
+}
