@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "process_figures.h"
@@ -156,6 +157,85 @@ TEST(PropTreeInsert, InsertionWithUpdateGrowsLinearly)
     const long long small = height_calls_to_insert(1000);
     const long long large = height_calls_to_insert(4000);
     EXPECT_LT(large, 5 * small) << small << " height queries for 1000 rows, " << large << " for 4000";
+}
+
+// Painting, scrolling, moving the focus, expanding and collapsing ask only the rows they
+// show for their height, however many rows the tree holds.
+TEST(PropTreeCost, OperationsAskOnlyTheRowsTheyShow)
+{
+    TreeHost host;  // the list is 200 high: ten rows in view
+    auto* wide = new CountingItem;
+    host.tree.InsertItem(wide, nullptr, false);
+    for (int i = 0; i < 5000; ++i)
+        host.tree.InsertItem(new CountingItem, wide, false);
+    CPropTreeItem* heading = nullptr;
+    for (int i = 0; i < 20000; ++i) {
+        auto* item = new CountingItem;
+        if (i % 10 == 0) {
+            item->Expand();
+            heading = host.tree.InsertItem(item, nullptr, false);
+        } else {
+            host.tree.InsertItem(item, heading, false);
+        }
+    }
+    host.tree.UpdatedItems();
+    host.paint();
+    const HWND list = host.list();
+    const auto scroll = [list](UINT message, WPARAM wParam) {
+        ::SendMessageW(list, message, wParam, 0);
+        ::UpdateWindow(list);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        long long most;
+    } steps[] = {
+        {"a full paint", [&] { host.paint(); }, 100},
+        {"a line step", [&] { scroll(WM_VSCROLL, SB_LINEDOWN); }, 100},
+        {"a page step", [&] { scroll(WM_VSCROLL, SB_PAGEDOWN); }, 100},
+        {"a wheel notch", [&] { scroll(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA)); }, 100},
+        {"the focus on the top row", [&] { host.tree.FocusFirst(); ::UpdateWindow(list); }, 100},
+        {"the focus a row down", [&] { host.key(VK_DOWN); ::UpdateWindow(list); }, 100},
+        {"the focus a row up", [&] { host.key(VK_UP); ::UpdateWindow(list); }, 100},
+        {"a look-up by id", [&] { EXPECT_NE(nullptr, host.tree.FindItem(20000u)); }, 0},
+        {"expanding a heading of 5 000", [&] { host.key(VK_RIGHT); }, 5000 + 100},
+        {"collapsing it", [&] { host.key(VK_LEFT); }, 100},
+    };
+    for (const auto& step : steps) {
+        CountingItem::calls = 0;
+        step.act();
+        EXPECT_LE(CountingItem::calls, step.most) << step.name;
+    }
+    EXPECT_EQ(wide, host.tree.GetFocusedItem());
+}
+
+// OnMove reaches the rows laid out at another place since their last OnMove, and only them.
+TEST(PropTreeMove, OnMoveReachesTheRowsThatMoved)
+{
+    TreeHost host;
+    TestItem* a = host.add(L"a");
+    TestItem* b = host.add(L"b");
+    TestItem* c = host.add(L"c");
+    host.paint();
+    host.tree.UpdateMoveAllItems();
+    const auto moves = [&] { return std::vector<int>{a->moves, b->moves, c->moves}; };
+    EXPECT_EQ((std::vector<int>{1, 1, 1}), moves()) << "the first paint placed them";
+
+    auto* inserted = new TestItem(L"inserted");
+    host.tree.InsertItemAfter(inserted, a);
+    host.paint();
+    host.tree.UpdateMoveAllItems();
+    EXPECT_EQ((std::vector<int>{1, 2, 2}), moves()) << "the rows below the new one moved";
+    EXPECT_EQ(1, inserted->moves);
+
+    host.paint();
+    host.tree.UpdateMoveAllItems();
+    EXPECT_EQ((std::vector<int>{1, 2, 2}), moves()) << "a paint that moves nothing";
+
+    host.tree.SetColumn(150);
+    host.paint();
+    host.tree.UpdateMoveAllItems();
+    EXPECT_EQ((std::vector<int>{2, 3, 3}), moves()) << "the value rectangles follow the column";
 }
 
 TEST(PropTreeDelete, AsksParentsBeforeChildrenAndHonoursVetoes)
