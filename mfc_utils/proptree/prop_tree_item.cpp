@@ -402,8 +402,17 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long h, const CRect& label
     // Dotted separator on the row's last line.
     const COLORREF shadowColour = ::GetSysColor(COLOR_BTNSHADOW);
     const int lineY = label.top + h - 1;
-    for (long dotX = 16; dotX <= rc.right; dotX += 2)
-        ::SetPixelV(dc, dotX, lineY, shadowColour);
+    if (rc.right >= 16) {
+        // An alternate pen sets every other pixel from the first: one call, not one a dot.
+        LOGBRUSH dots{BS_SOLID, shadowColour, 0};
+        HPEN dotted = ::ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &dots, 0, nullptr);
+        {
+            SelectScope pen(dc, dotted);
+            ::MoveToEx(dc, 16, lineY, nullptr);
+            ::LineTo(dc, rc.right + 1, lineY);
+        }
+        ::DeleteObject(dotted);
+    }
 
     if (!rootLevel) {
         HPEN dark = ::CreatePen(PS_SOLID, 1, shadowColour);
