@@ -435,7 +435,9 @@ void CPropTree::FinishDeletion()
         const auto removed = [](CPropTreeItem* i) { return i->m_bDeleting; };
         m_selectedItems.erase(std::remove_if(m_selectedItems.begin(), m_selectedItems.end(), removed),
                               m_selectedItems.end());
-        m_moveDue.erase(std::remove_if(m_moveDue.begin(), m_moveDue.end(), removed), m_moveDue.end());
+        // Scrolling far lays out many rows: the list is looked through only for a removed row in it.
+        if (std::any_of(doomed.begin(), doomed.end(), [](CPropTreeItem* i) { return i->m_bMoveDue; }))
+            m_moveDue.erase(std::remove_if(m_moveDue.begin(), m_moveDue.end(), removed), m_moveDue.end());
     }
     if (m_bUpdatePending) {
         m_bUpdatePending = false;
