@@ -66,7 +66,10 @@ void Table::print() const
         std::string growth;
         if (r.oursGrowth >= 0) {
             char text[48];
-            std::snprintf(text, sizeof text, "%.1f / %.1f", r.oursGrowth, r.theirGrowth);
+            if (r.theirGrowth >= 0)
+                std::snprintf(text, sizeof text, "%.1f / %.1f", r.oursGrowth, r.theirGrowth);
+            else
+                std::snprintf(text, sizeof text, "%.1f / not run", r.oursGrowth);
             growth = text;
         }
         const auto amount = [&r](double value) { return r.bytes ? format_bytes(value) : format_ms(value); };

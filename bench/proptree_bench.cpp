@@ -12,7 +12,12 @@
 // and with --plain-all for 10 000 and 100 000 as well.
 //
 // Sizes go up to --max-rows (1 000 000 by default), with a tenth of it beside for the
-// growth. The native tree takes about two minutes to fill 1 000 000 rows.
+// growth. The native tree takes minutes to fill 1 000 000 rows. Wine's tree view looks an
+// item up in an array of all items for every message naming it and for every item it
+// deletes, so walking or deleting all of a million native items does not end in useful
+// time: the native look-up walk and deletion run up to 100 000 rows, and the larger native
+// trees are left to the end of the process. Its tree view also ran out of stack on the
+// chain of 100 000 rows (10 000 works): the native chain stops at 10 000.
 #include "bench_table.h"
 
 #include <mfc_utils/mfc_utils.h>
@@ -32,6 +37,8 @@ constexpr int kMaxChain = 100000;
 constexpr int kWidth = 400;
 constexpr int kHeight = 600;
 constexpr int kWideHeading = 100000;
+constexpr int kNativeWalkMax = 100000;
+constexpr int kNativeChainMax = 10000;
 
 using bench::median_ms;
 using bench::time_ms;
@@ -218,10 +225,11 @@ Timings measure_native(Shape shape, int rows)
     pump();
     full_paint(tree, t);
     time_steps(tree, t);
-    t.find = time_ms([&] {
-        if (!find_native(tree, rows))
-            std::fprintf(stderr, "native look-up failed\n");
-    });
+    if (rows <= kNativeWalkMax)
+        t.find = time_ms([&] {
+            if (!find_native(tree, rows))
+                std::fprintf(stderr, "native look-up failed\n");
+        });
     t.focus = time_ms([&] {
         HTREEITEM item = TreeView_GetRoot(tree);
         for (int step = 0; item && step < std::min(rows, g_focusSteps); ++step) {
@@ -230,6 +238,10 @@ Timings measure_native(Shape shape, int rows)
         }
     });
     pump();
+    if (rows > kNativeWalkMax) {
+        ShowWindow(host, SW_HIDE);
+        return t;
+    }
     t.erase = time_ms([&] { TreeView_DeleteAllItems(tree); });
     DestroyWindow(host);
     pump();
@@ -406,7 +418,7 @@ void add_shape(bench::Table& table, Shape shape, const std::vector<int>& sizes)
     std::vector<Timings> ours, native;
     for (int rows : sizes) {
         ours.push_back(measure_ours(shape, rows));
-        native.push_back(measure_native(shape, rows));
+        native.push_back(shape == Shape::Chain && rows > kNativeChainMax ? Timings{} : measure_native(shape, rows));
         std::fprintf(stderr, "%s, %d rows: done\n", shape_name(shape), rows);
     }
     for (const Operation& op : kOperations)
@@ -420,7 +432,8 @@ void add_shape(bench::Table& table, Shape shape, const std::vector<int>& sizes)
                 row.rows = row.theirRows = rows;
             if (i > 0 && sizes[i] == 10 * sizes[i - 1]) {
                 row.oursGrowth = ours[i].*op.field / ours[i - 1].*op.field;
-                row.theirGrowth = native[i].*op.field / native[i - 1].*op.field;
+                if (native[i].*op.field > 0 && native[i - 1].*op.field > 0)
+                    row.theirGrowth = native[i].*op.field / native[i - 1].*op.field;
             }
             table.add(row);
         }

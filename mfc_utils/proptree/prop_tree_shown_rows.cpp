@@ -28,8 +28,6 @@ PropTreeShownRows::~PropTreeShownRows() { Clear(); }
 
 bool PropTreeShownRows::Contains(const CPropTreeItem* pItem) { return pItem->m_pShownChunk != nullptr; }
 
-long PropTreeShownRows::HeightOf(const CPropTreeItem* pItem) const { return pItem->m_nShownHeight; }
-
 void PropTreeShownRows::LinkAfter(CPropTreeItem* pAfter, CPropTreeItem* pItem)
 {
     CPropTreeItem* next = pAfter ? pAfter->m_pNextVisible : m_pFirst;

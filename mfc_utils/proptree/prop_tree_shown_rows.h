@@ -32,7 +32,6 @@ public:
     void Clear();
 
     long TotalHeight() const { return m_nTotal; }
-    long HeightOf(const CPropTreeItem* pItem) const;
     void SetHeight(CPropTreeItem* pItem, long nHeight);
     // The tree y of a kept row's top.
     long TopOf(const CPropTreeItem* pItem);
