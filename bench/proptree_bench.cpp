@@ -8,16 +8,16 @@
 //
 // The property tree inserts with the update flag off and refreshes once at the end; the
 // native tree inserts with redraw off. Inserting into the native tree plainly updates its
-// scroll bar on every row (about 11 ms a row under Wine): that is timed for 1 000 rows,
+// scroll bar on every row (milliseconds a row under Wine): that is timed for 1 000 rows,
 // and with --plain-all for 10 000 and 100 000 as well.
 //
 // Sizes go up to --max-rows (1 000 000 by default), with a tenth of it beside for the
-// growth. The native tree takes minutes to fill 1 000 000 rows. Wine's tree view looks an
-// item up in an array of all items for every message naming it and for every item it
-// deletes, so walking or deleting all of a million native items does not end in useful
-// time: the native look-up walk and deletion run up to 100 000 rows, and the larger native
-// trees are left to the end of the process. Its tree view also ran out of stack on the
-// chain of 100 000 rows (10 000 works): the native chain stops at 10 000.
+// growth. The native tree takes minutes to fill 1 000 000 rows. Under Wine, walking the
+// native tree item by item grows about 100-fold from 10 000 to 100 000 rows, and its walk
+// and DeleteAllItems of a million rows did not end in ten minutes: the native look-up walk
+// and deletion run up to 100 000 rows, and the larger native trees are left to the end of
+// the process. Its tree view also ran out of stack on the chain of 100 000 rows (10 000
+// works): the native chain stops at 10 000.
 #include "bench_table.h"
 
 #include <mfc_utils/mfc_utils.h>
