@@ -368,7 +368,7 @@ void CPropTree::Delete(CPropTreeItem* pItem)
         CPropTreeItem* done = open.back().item;
         open.pop_back();
         if (done != &m_RootItem)
-            Remove(done);
+            TakeOut(done);
     }
     if (--m_nDeleteDepth == 0)
         FinishDeletion();
@@ -387,7 +387,7 @@ bool CPropTree::DeletionBegins(CPropTreeItem* pItem)
 
 // Takes pItem out of the tree; the children whose deletion the owner vetoed move up into
 // its place.
-void CPropTree::Remove(CPropTreeItem* pItem)
+void CPropTree::TakeOut(CPropTreeItem* pItem)
 {
     Unshow(pItem, !pItem->IsExpanded());
     CPropTreeItem* parent = pItem->m_pParent;

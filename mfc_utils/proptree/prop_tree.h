@@ -147,7 +147,7 @@ protected:
     void FreeGlobalResources();
     void Delete(CPropTreeItem* pItem);
     bool DeletionBegins(CPropTreeItem* pItem);
-    void Remove(CPropTreeItem* pItem);
+    void TakeOut(CPropTreeItem* pItem);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
