@@ -509,9 +509,13 @@ void CPropTree::SelectItems(CPropTreeItem* pItem, int bSelect)
 {
     if (!pItem)
         pItem = &m_RootItem;
+    // Every selected row of the tree is noted: clearing them all costs the selected rows.
+    if (pItem == &m_RootItem && !bSelect) {
+        for (CPropTreeItem* item : ForgetSelected())
+            item->Select(FALSE);
+        return;
+    }
     EnumItems(pItem, &CPropTree::EnumSelectAll, bSelect);
-    if (pItem == &m_RootItem && !bSelect)
-        ForgetSelected();
 }
 
 // Each row is noted once, however often it is selected again before the next reselect.

@@ -96,6 +96,8 @@ CPropTreeItem& CPropTreeItem::operator=(const CPropTreeItem& other)
         m_pSibling = other.m_pSibling;
         m_pChild = other.m_pChild;
         m_pNextVisible = other.m_pNextVisible;
+        if (IsSelected() && m_pPropOwner && m_bInTree)
+            m_pPropOwner->NoteSelected(this);
     }
     return *this;
 }

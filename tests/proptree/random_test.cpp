@@ -1,5 +1,5 @@
 // A long random run of insertions, deletions (with vetoes), expansion, height and column
-// changes, renumbering, focus moves, input, scrolling and painting; after each step the tree
+// changes, renumbering, selection, focus moves, input, scrolling and painting; after each step the tree
 // must be whole, reach no freed item, and what it keeps (the visible list, every row's
 // place, the hit test, the look-up by id, the scroll range) must be what a full walk gives.
 #include <gtest/gtest.h>
@@ -172,7 +172,7 @@ TEST(PropTreeRandom, InvariantsHoldThroughEveryOperation)
 
         for (int step = 0; step < (large ? 150 : 300); ++step) {
             const std::vector<CPropTreeItem*> items = all_items(host.tree);
-            switch (rng() % 13) {
+            switch (rng() % 14) {
             case 0:
             case 1:
             case 2: {
@@ -248,6 +248,15 @@ TEST(PropTreeRandom, InvariantsHoldThroughEveryOperation)
                     ::SendMessageW(host.list(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, pos), 0);
                 } else {
                     ::SendMessageW(host.list(), WM_MOUSEWHEEL, MAKEWPARAM(0, rng() % 2 ? WHEEL_DELTA : -WHEEL_DELTA), 0);
+                }
+                break;
+            case 12:
+                if (rng() % 2) {
+                    host.tree.SelectItems(pick(items), TRUE);
+                } else {
+                    host.tree.SelectItems(nullptr, FALSE);
+                    for (CPropTreeItem* item : all_items(host.tree))
+                        ASSERT_EQ(0, item->IsSelected()) << "clearing the selection reaches every row";
                 }
                 break;
             default:
