@@ -30,6 +30,13 @@ std::string format_ms(double ms)
     return text;
 }
 
+std::string format_bytes(double bytes)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f B", bytes);
+    return text;
+}
+
 std::string format_ratio(double ratio)
 {
     char text[32];
@@ -42,7 +49,7 @@ std::string format_ratio(double ratio)
 void Table::print() const
 {
     std::printf("| measurement | reference | ours | reference | ours / ref | ours per row | ref per row"
-                " | growth 10k to 100k rows, ours / ref |\n");
+                " | growth from a tenth of the rows, ours / ref |\n");
     std::printf("|---|---|---:|---:|---:|---:|---:|---|\n");
     for (const Row& r : m_rows) {
         const bool both = r.ours >= 0 && r.theirs >= 0;
@@ -59,11 +66,15 @@ void Table::print() const
         std::string growth;
         if (r.oursGrowth >= 0) {
             char text[48];
-            std::snprintf(text, sizeof text, "%.1f / %.1f", r.oursGrowth, r.theirGrowth);
+            if (r.theirGrowth >= 0)
+                std::snprintf(text, sizeof text, "%.1f / %.1f", r.oursGrowth, r.theirGrowth);
+            else
+                std::snprintf(text, sizeof text, "%.1f / not run", r.oursGrowth);
             growth = text;
         }
+        const auto amount = [&r](double value) { return r.bytes ? format_bytes(value) : format_ms(value); };
         std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", r.measurement.c_str(), r.reference.c_str(),
-                    format_ms(r.ours).c_str(), format_ms(r.theirs).c_str(), ratio.c_str(), oursPer.c_str(),
+                    amount(r.ours).c_str(), amount(r.theirs).c_str(), ratio.c_str(), oursPer.c_str(),
                     theirPer.c_str(), growth.c_str());
     }
     std::fflush(stdout);

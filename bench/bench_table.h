@@ -14,17 +14,19 @@ namespace bench {
 struct Options {
     bool quick = false;      // fewer rounds and repetitions, for a check that it runs
     bool plainAll = false;   // also the native tree's plain insertion of 10 000 and 100 000 rows
+    int maxRows = 1000000;   // the property tree's largest size (a tenth of it is measured too)
 };
 
 struct Row {
     std::string measurement;
     std::string reference;   // what the reference is, in the same run
-    double ours;             // ms; negative: not measured
-    double theirs;           // ms; negative: not measured
+    double ours;             // ms (bytes when `bytes`); negative: not measured
+    double theirs;
     int rows = 0;            // rows the time is spread over, 0 when it is not a per-row figure
     int theirRows = 0;
-    double oursGrowth = -1;  // total time at 100 000 rows over that at 10 000
+    double oursGrowth = -1;  // total time at these rows over that at a tenth of them
     double theirGrowth = -1;
+    bool bytes = false;
 };
 
 class Table {

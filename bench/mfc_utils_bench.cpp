@@ -5,11 +5,14 @@
 //   --plain-all  also time the native tree's plain insertion of 10 000 and 100 000 rows
 //                (it updates its scroll bar on every row: about 20 minutes more)
 //   --only NAME  only one part: msgbox, progress or proptree
+//   --max-rows N the property tree's largest size (default 1 000 000; the native tree
+//                takes about two minutes to fill that many), measured beside a tenth of it
 #include "bench_table.h"
 
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv)
@@ -24,8 +27,10 @@ int main(int argc, char** argv)
             options.plainAll = true;
         } else if (arg == "--only" && i + 1 < argc) {
             only = argv[++i];
+        } else if (arg == "--max-rows" && i + 1 < argc) {
+            options.maxRows = std::atoi(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: mfc_utils_bench [--quick] [--plain-all] [--only msgbox|progress|proptree]\n");
+            std::fprintf(stderr, "usage: mfc_utils_bench [--quick] [--plain-all] [--max-rows N] [--only msgbox|progress|proptree]\n");
             return 2;
         }
     }

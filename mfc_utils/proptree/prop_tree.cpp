@@ -5,6 +5,14 @@
 #include <mfc_utils/frame/library_context.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_id_index.h"
+#include "prop_tree_rows.h"
+#include "prop_tree_shown_rows.h"
+
+using mfc_utils::detail::FirstShownChild;
+using mfc_utils::detail::NextShownSibling;
+using mfc_utils::detail::NextShownWithin;
+using mfc_utils::detail::PropTreeShownRows;
 
 namespace {
 
@@ -61,7 +69,6 @@ bool IsForwarded(UINT code)
 CFont* CPropTree::s_pNormalFont = nullptr;
 CFont* CPropTree::s_pBoldFont = nullptr;
 UINT CPropTree::s_nInstanceCount = 0;
-CPropTreeItem* CPropTree::s_pFound = nullptr;
 
 BEGIN_MESSAGE_MAP(CPropTree, CWnd)
     ON_WM_CREATE()
@@ -71,11 +78,10 @@ BEGIN_MESSAGE_MAP(CPropTree, CWnd)
 END_MESSAGE_MAP()
 
 CPropTree::CPropTree()
-    : m_bShowInfoText(TRUE), m_nInfoHeight(50), m_pVisibleList(nullptr), m_pFocusedItem(nullptr),
-      m_ptOrigin(100, 0), m_nNextCtrlID(1), m_bDisableInput(FALSE), m_pVisibleTail(nullptr),
-      m_nVisibleMark(1), m_nDeleteDepth(0), m_bUpdatePending(false), m_pLastAppended(nullptr),
-      m_bPaintClip(false), m_nPaintClipTop(0), m_nPaintClipBottom(0), m_nShownHeight(0),
-      m_bShownHeightKnown(false), m_bTrustShownHeight(false), m_nDestroyed(0),
+    : m_bShowInfoText(TRUE), m_nInfoHeight(50), m_pFocusedItem(nullptr), m_ptOrigin(100, 0),
+      m_nNextCtrlID(1), m_bDisableInput(FALSE), m_nDeleteDepth(0), m_bUpdatePending(false),
+      m_pIdIndex(new mfc_utils::detail::PropTreeIdIndex), m_pShownRows(new PropTreeShownRows),
+      m_bShownRowsStale(false), m_bCallersList(false), m_nDestroyed(0),
       m_pAccessibility(new CPropTreeAccessibility(this))
 {
     m_RootItem.SetPropOwner(this);
@@ -89,6 +95,8 @@ CPropTree::CPropTree()
 CPropTree::~CPropTree()
 {
     DeleteAllItems();
+    delete m_pIdIndex;
+    delete m_pShownRows;
     delete m_pAccessibility;
     if (--s_nInstanceCount == 0)
         FreeGlobalResources();
@@ -227,19 +235,27 @@ CPropTreeItem* CPropTree::InsertItem(CPropTreeItem* pItem, CPropTreeItem* pParen
     if (pParent->m_bDeleting)
         return GoesWithDeletedParent(pItem);
 
-    CPropTreeItem* last = nullptr;
-    if (m_pLastAppended && m_pLastAppended->m_pParent == pParent && !m_pLastAppended->m_pSibling) {
-        last = m_pLastAppended;
-    } else {
-        for (last = pParent->m_pChild; last && last->m_pSibling; last = last->m_pSibling) {
-        }
-    }
+    CPropTreeItem* last = LastChildOf(pParent);
     if (last)
         last->m_pSibling = pItem;
     else
         pParent->m_pChild = pItem;
     pItem->m_pSibling = nullptr;
-    return Inserted(pItem, pParent, bUpdate);
+    pParent->m_pLastChild = pItem;
+    return Inserted(pItem, pParent, last, bUpdate);
+}
+
+// The kept link is trusted only while it still ends the child list: links a caller set
+// by hand make the tree walk once.
+CPropTreeItem* CPropTree::LastChildOf(CPropTreeItem* pParent)
+{
+    CPropTreeItem* last = pParent->m_pLastChild;
+    if (last && last->m_pParent == pParent && !last->m_pSibling)
+        return last;
+    for (last = pParent->m_pChild; last && last->m_pSibling; last = last->m_pSibling) {
+    }
+    pParent->m_pLastChild = last;
+    return last;
 }
 
 CPropTreeItem* CPropTree::InsertItemAfter(CPropTreeItem* pItem, CPropTreeItem* pInsertAfter,
@@ -251,8 +267,8 @@ CPropTreeItem* CPropTree::InsertItemAfter(CPropTreeItem* pItem, CPropTreeItem* p
         pParent = &m_RootItem;
     if (pParent->m_bDeleting)
         return GoesWithDeletedParent(pItem);
-    LinkAfter(pItem, pInsertAfter, pParent);
-    return Inserted(pItem, pParent, bUpdate);
+    CPropTreeItem* previous = LinkAfter(pItem, pInsertAfter, pParent);
+    return Inserted(pItem, pParent, previous, bUpdate);
 }
 
 // A row inserted under a row that the running deletion has removed (an owner answering
@@ -264,82 +280,63 @@ CPropTreeItem* CPropTree::GoesWithDeletedParent(CPropTreeItem* pItem)
     return nullptr;
 }
 
-void CPropTree::LinkAfter(CPropTreeItem* pItem, CPropTreeItem* pAfter, CPropTreeItem* pParent)
+CPropTreeItem* CPropTree::LinkAfter(CPropTreeItem* pItem, CPropTreeItem* pAfter, CPropTreeItem* pParent)
 {
     if (!pParent->m_pChild) {
         pItem->m_pSibling = nullptr;
         pParent->m_pChild = pItem;
-        return;
+        pParent->m_pLastChild = pItem;
+        return nullptr;
     }
     if (!pAfter) {
         pItem->m_pSibling = pParent->m_pChild;
         pParent->m_pChild = pItem;
-        return;
-    }
-    CPropTreeItem* child = pParent->m_pChild;
-    for (; child != pAfter && child->m_pSibling; child = child->m_pSibling) {
+        return nullptr;
     }
     // Either the sibling asked for or, when it is not a child of pParent, the last child.
+    const bool sibling = pAfter->m_pParent == pParent && pAfter->m_bInTree && !pAfter->m_bDeleting &&
+                         pAfter->m_pPropOwner == this;
+    CPropTreeItem* child = sibling ? pAfter : LastChildOf(pParent);
     pItem->m_pSibling = child->m_pSibling;
     child->m_pSibling = pItem;
+    if (!pItem->m_pSibling)
+        pParent->m_pLastChild = pItem;
+    return child;
 }
 
-CPropTreeItem* CPropTree::Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent, bool bUpdate)
+CPropTreeItem* CPropTree::Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent, CPropTreeItem* pPrevious,
+                                   bool bUpdate)
 {
     pItem->m_pParent = pParent;
     pItem->m_pPropOwner = this;
     pItem->m_nCtrlID = m_nNextCtrlID++;
-    pItem->m_nVisibleMark = 0;
+    pItem->m_pShownChunk = nullptr;
     pItem->m_pPrevVisible = nullptr;
+    pItem->m_pNextVisible = nullptr;
     pItem->m_bDeleting = false;
     pItem->m_bInTree = true;
-    if (!pItem->m_pSibling)
-        m_pLastAppended = pItem;
+    m_pIdIndex->Add(pItem);
     if (pItem->IsSelected())
         NoteSelected(pItem);
-    NoteInsertedHeight(pItem);
+    ShowInserted(pItem, pPrevious);
     m_pAccessibility->Inserted();
 
     SendNotify(PTREEN_INSERTED, pItem);
-    if (bUpdate && GetSafeHwnd()) {
-        m_bTrustShownHeight = true;
-        UpdatedItems();
-        m_bTrustShownHeight = false;
-    }
+    if (bUpdate)
+        RefreshView();
     return pItem;
-}
-
-void CPropTree::NoteInsertedHeight(CPropTreeItem* pItem)
-{
-    if (!m_bShownHeightKnown)
-        return;
-    CPropTreeItem* up = pItem->m_pParent;
-    for (; up && up != &m_RootItem; up = up->m_pParent)
-        if (!up->IsExpanded())
-            return;
-    if (up == &m_RootItem && m_RootItem.IsExpanded())
-        m_nShownHeight += pItem->GetTotalHeight();
-}
-
-long CPropTree::ShownHeight()
-{
-    if (!m_bTrustShownHeight || !m_bShownHeightKnown) {
-        m_nShownHeight = m_RootItem.GetTotalHeight();
-        m_bShownHeightKnown = true;
-    }
-    return m_nShownHeight;
 }
 
 void CPropTree::DeleteItem(CPropTreeItem* pItem)
 {
     Delete(pItem);
-    UpdatedItems();
+    RefreshView();
 }
 
 void CPropTree::DeleteAllItems()
 {
     Delete(nullptr);
-    UpdatedItems();
+    RefreshView();
     m_nNextCtrlID = 1;
 }
 
@@ -347,62 +344,87 @@ void CPropTree::Delete(CPropTreeItem* pItem)
 {
     if (!pItem)
         pItem = &m_RootItem;
-    ForgetShownHeight();
-    const bool root = pItem == &m_RootItem;
-    if (!root) {
-        // Items of another tree, and items this deletion already removed, are left alone.
-        if (pItem->m_pPropOwner != this || pItem->m_bDeleting)
-            return;
-        if (SendNotify(PTREEN_DELETING, pItem))
-            return;
-    }
+    if (!DeletionBegins(pItem))
+        return;
 
     // Objects are destroyed when the outermost deletion ends, so that an owner answering
-    // PTREEN_DELETING, or deleting rows itself meanwhile, never meets a freed item.
+    // PTREEN_DELETING, or deleting rows itself meanwhile, never meets a freed item. The
+    // subtree is walked without recursion: parents are asked before their children and
+    // leave after them.
+    struct Open {
+        CPropTreeItem* item;
+        CPropTreeItem* nextChild;
+    };
     ++m_nDeleteDepth;
-    for (CPropTreeItem* child = pItem->m_pChild; child;) {
-        CPropTreeItem* next = child->m_pSibling;
-        Delete(child);
-        UpdatedItems();
-        child = next;
+    std::vector<Open> open{{pItem, pItem->m_pChild}};
+    while (!open.empty()) {
+        if (CPropTreeItem* child = open.back().nextChild) {
+            open.back().nextChild = child->m_pSibling;
+            if (DeletionBegins(child))
+                open.push_back({child, child->m_pChild});
+            RefreshView();
+            continue;
+        }
+        CPropTreeItem* done = open.back().item;
+        open.pop_back();
+        if (done != &m_RootItem)
+            TakeOut(done);
     }
-
-    if (!root) {
-        // Children whose deletion the owner vetoed move up into the place of their parent.
-        CPropTreeItem* parent = pItem->m_pParent;
-        CPropTreeItem* replacement = pItem->m_pSibling;
-        if (CPropTreeItem* kept = pItem->m_pChild) {
-            CPropTreeItem* last = kept;
-            for (CPropTreeItem* k = kept; k; k = k->m_pSibling) {
-                k->m_pParent = parent;
-                last = k;
-            }
-            last->m_pSibling = pItem->m_pSibling;
-            replacement = kept;
-            pItem->m_pChild = nullptr;
-        }
-        if (parent) {
-            if (parent->m_pChild == pItem) {
-                parent->m_pChild = replacement;
-            } else {
-                CPropTreeItem* prev = parent->m_pChild;
-                while (prev && prev->m_pSibling != pItem)
-                    prev = prev->m_pSibling;
-                if (prev)
-                    prev->m_pSibling = replacement;
-            }
-        }
-        if (pItem == m_pFocusedItem) {
-            m_pFocusedItem = nullptr;
-            InvalidateControl();
-        }
-        pItem->m_bDeleting = true;
-        m_pendingDelete.push_back(pItem);
-        m_pAccessibility->Removed(pItem);
-    }
-
     if (--m_nDeleteDepth == 0)
         FinishDeletion();
+}
+
+// Whether the deletion goes on with pItem: items of another tree, items this deletion
+// already removed and items the owner keeps are left alone.
+bool CPropTree::DeletionBegins(CPropTreeItem* pItem)
+{
+    if (pItem == &m_RootItem)
+        return true;
+    if (pItem->m_pPropOwner != this || pItem->m_bDeleting)
+        return false;
+    return SendNotify(PTREEN_DELETING, pItem) == 0;
+}
+
+// Takes pItem out of the tree; the children whose deletion the owner vetoed move up into
+// its place.
+void CPropTree::TakeOut(CPropTreeItem* pItem)
+{
+    Unshow(pItem, !pItem->IsExpanded());
+    CPropTreeItem* parent = pItem->m_pParent;
+    CPropTreeItem* replacement = pItem->m_pSibling;
+    CPropTreeItem* lastKept = nullptr;
+    if (CPropTreeItem* kept = pItem->m_pChild) {
+        for (CPropTreeItem* k = kept; k; k = k->m_pSibling) {
+            k->m_pParent = parent;
+            lastKept = k;
+        }
+        lastKept->m_pSibling = pItem->m_pSibling;
+        replacement = kept;
+        pItem->m_pChild = nullptr;
+        pItem->m_pLastChild = nullptr;
+    }
+    if (parent) {
+        CPropTreeItem* prev = nullptr;
+        if (parent->m_pChild == pItem) {
+            parent->m_pChild = replacement;
+        } else {
+            prev = parent->m_pChild;
+            while (prev && prev->m_pSibling != pItem)
+                prev = prev->m_pSibling;
+            if (prev)
+                prev->m_pSibling = replacement;
+        }
+        if (parent->m_pLastChild == pItem)
+            parent->m_pLastChild = lastKept ? lastKept : prev;
+    }
+    if (pItem == m_pFocusedItem) {
+        m_pFocusedItem = nullptr;
+        InvalidateControl();
+    }
+    pItem->m_bDeleting = true;
+    m_pIdIndex->Remove(pItem);
+    m_pendingDelete.push_back(pItem);
+    m_pAccessibility->Removed(pItem);
 }
 
 void CPropTree::FinishDeletion()
@@ -410,45 +432,16 @@ void CPropTree::FinishDeletion()
     std::vector<CPropTreeItem*> doomed;
     doomed.swap(m_pendingDelete);
     if (!doomed.empty()) {
-        // The visible list loses the removed rows.
-        CPropTreeItem* prev = nullptr;
-        CPropTreeItem* item = m_pVisibleList;
-        m_pVisibleList = nullptr;
-        while (item) {
-            CPropTreeItem* next = item->m_pNextVisible;
-            if (!item->m_bDeleting) {
-                item->m_pPrevVisible = prev;
-                if (prev)
-                    prev->m_pNextVisible = item;
-                else
-                    m_pVisibleList = item;
-                prev = item;
-            }
-            item = next;
-        }
-        if (prev)
-            prev->m_pNextVisible = nullptr;
-        m_pVisibleTail = prev;
-
-        // Rows outside the list (collapsed since the last paint) keep their old links
-        // unless those name a removed row.
-        for (CPropTreeItem* it = m_RootItem.m_pChild; it; it = NextInTree(it, &m_RootItem)) {
-            if (it->m_pNextVisible && it->m_pNextVisible->m_bDeleting)
-                it->m_pNextVisible = nullptr;
-            if (it->m_pPrevVisible && it->m_pPrevVisible->m_bDeleting)
-                it->m_pPrevVisible = nullptr;
-        }
-
-        m_selectedItems.erase(std::remove_if(m_selectedItems.begin(), m_selectedItems.end(),
-                                             [](CPropTreeItem* i) { return i->m_bDeleting; }),
+        const auto removed = [](CPropTreeItem* i) { return i->m_bDeleting; };
+        m_selectedItems.erase(std::remove_if(m_selectedItems.begin(), m_selectedItems.end(), removed),
                               m_selectedItems.end());
-        if (s_pFound && s_pFound->m_bDeleting)
-            s_pFound = nullptr;
-        m_pLastAppended = nullptr;
+        // Scrolling far lays out many rows: the list is looked through only for a removed row in it.
+        if (std::any_of(doomed.begin(), doomed.end(), [](CPropTreeItem* i) { return i->m_bMoveDue; }))
+            m_moveDue.erase(std::remove_if(m_moveDue.begin(), m_moveDue.end(), removed), m_moveDue.end());
     }
     if (m_bUpdatePending) {
         m_bUpdatePending = false;
-        UpdatedItems();
+        RefreshView();
     }
     if (!doomed.empty())
         ++m_nDestroyed;
@@ -472,6 +465,13 @@ bool CPropTree::Outlived(const CPropTreeItem* pItem, unsigned nDestroyedBefore) 
 
 void CPropTree::UpdatedItems()
 {
+    if (!m_bCallersList)
+        RelayRows();
+    RefreshView();
+}
+
+void CPropTree::RefreshView()
+{
     if (!GetSafeHwnd())
         return;
     // A deletion refreshes once at its end instead of after every row.
@@ -490,18 +490,32 @@ void CPropTree::UpdatedItems()
 void CPropTree::RefreshItems(CPropTreeItem* pItem)
 {
     EnumItems(pItem ? pItem : &m_RootItem, &CPropTree::EnumRefreshAll);
-    UpdatedItems();
+    RefreshView();
 }
 
-void CPropTree::UpdateMoveAllItems() { EnumItems(&m_RootItem, &CPropTree::EnumMoveAll); }
+void CPropTree::UpdateMoveAllItems()
+{
+    std::vector<CPropTreeItem*> due;
+    due.swap(m_moveDue);
+    for (CPropTreeItem* item : due)
+        item->m_bMoveDue = false;
+    for (CPropTreeItem* item : due)
+        item->OnMove();
+}
+
+void CPropTree::NoteMoveDue(CPropTreeItem* pItem) { m_moveDue.push_back(pItem); }
 
 void CPropTree::SelectItems(CPropTreeItem* pItem, int bSelect)
 {
     if (!pItem)
         pItem = &m_RootItem;
+    // Every selected row of the tree is noted: clearing them all costs the selected rows.
+    if (pItem == &m_RootItem && !bSelect) {
+        for (CPropTreeItem* item : ForgetSelected())
+            item->Select(FALSE);
+        return;
+    }
     EnumItems(pItem, &CPropTree::EnumSelectAll, bSelect);
-    if (pItem == &m_RootItem && !bSelect)
-        ForgetSelected();
 }
 
 // Each row is noted once, however often it is selected again before the next reselect.
@@ -540,22 +554,17 @@ int CPropTree::EnumItems(CPropTreeItem* pItem, ENUMPROPITEMPROC proc, LPARAM lPa
         return 0;
     if (pItem != &m_RootItem && !proc(this, pItem, lParam))
         return 0;
-    for (CPropTreeItem* child = pItem->m_pChild; child;) {
-        CPropTreeItem* next = child->m_pSibling;
-        if (!EnumItems(child, proc, lParam))
+    // Without recursion; each row's next sibling is taken before the row is visited.
+    std::vector<CPropTreeItem*> nextSiblings;
+    for (CPropTreeItem* row = pItem->m_pChild; row;) {
+        nextSiblings.push_back(row->m_pSibling);
+        if (!proc(this, row, lParam))
             return 0;
-        child = next;
-    }
-    return 1;
-}
-
-int CPropTree::EnumFindItem(CPropTree*, CPropTreeItem* pItem, LPARAM lParam)
-{
-    if (!pItem)
-        return 0;
-    if (pItem->GetCtrlID() == static_cast<unsigned>(lParam)) {
-        s_pFound = pItem;
-        return 0;
+        row = row->m_pChild;
+        while (!row && !nextSiblings.empty()) {
+            row = nextSiblings.back();
+            nextSiblings.pop_back();
+        }
     }
     return 1;
 }
@@ -576,52 +585,191 @@ int CPropTree::EnumRefreshAll(CPropTree*, CPropTreeItem* pItem, LPARAM)
     return 1;
 }
 
-int CPropTree::EnumMoveAll(CPropTree*, CPropTreeItem* pItem, LPARAM)
-{
-    if (!pItem)
-        return 0;
-    pItem->OnMove();
-    return 1;
-}
 
 // ---------------------------------------------------------------------------------
 // Visible list
 
 void CPropTree::ClearVisibleList()
 {
-    m_pVisibleList = nullptr;
-    m_pVisibleTail = nullptr;
-    ++m_nVisibleMark;
+    m_pShownRows->Clear();
+    m_bCallersList = true;
 }
 
-CPropTreeItem* CPropTree::GetVisibleList() { return m_pVisibleList; }
+CPropTreeItem* CPropTree::GetVisibleList()
+{
+    EnsureShownRows();
+    return m_pShownRows->First();
+}
 
 void CPropTree::AddToVisibleList(CPropTreeItem* pItem)
 {
-    // A second append in one pass would close the list into a ring.
+    // A second append would close the list into a ring.
     if (!pItem || IsItemVisible(pItem))
         return;
-    pItem->m_pNextVisible = nullptr;
-    pItem->m_pPrevVisible = m_pVisibleTail;
-    pItem->m_nVisibleMark = m_nVisibleMark;
-    if (m_pVisibleTail)
-        m_pVisibleTail->m_pNextVisible = pItem;
-    else
-        m_pVisibleList = pItem;
-    m_pVisibleTail = pItem;
+    m_bCallersList = true;
+    m_pShownRows->InsertAfter(m_pShownRows->Last(), pItem, pItem->GetHeight());
 }
 
 int CPropTree::IsItemVisible(CPropTreeItem* pItem)
 {
-    return pItem && pItem->m_nVisibleMark == m_nVisibleMark && pItem->m_pPropOwner == this &&
-                   !pItem->m_bDeleting
-               ? 1
-               : 0;
+    if (!pItem || pItem->m_pPropOwner != this || pItem->m_bDeleting)
+        return 0;
+    EnsureShownRows();
+    return PropTreeShownRows::Contains(pItem) ? 1 : 0;
 }
 
-bool CPropTree::PaintCulls(long top, long height) const
+void CPropTree::EnsureShownRows()
 {
-    return m_bPaintClip && (top + height <= m_nPaintClipTop || top >= m_nPaintClipBottom);
+    if (m_bShownRowsStale && !m_bCallersList)
+        RelayRows();
+}
+
+bool CPropTree::KeepsShownRows() const { return !m_bCallersList && !m_bShownRowsStale; }
+
+void CPropTree::RelayRows()
+{
+    m_pShownRows->Clear();
+    m_bCallersList = false;
+    m_bShownRowsStale = false;
+    CPropTreeItem* last = nullptr;
+    for (CPropTreeItem* top = FirstShownChild(&m_RootItem); top; top = NextShownSibling(top))
+        last = ShowSubtree(last, top, false);
+}
+
+// Links pTop and its shown descendants (bBelowOnly: only those) after pAnchor; returns the
+// last row linked.
+CPropTreeItem* CPropTree::ShowSubtree(CPropTreeItem* pAnchor, CPropTreeItem* pTop, bool bBelowOnly)
+{
+    for (CPropTreeItem* row = bBelowOnly ? NextShownWithin(pTop, pTop) : pTop; row; row = NextShownWithin(row, pTop)) {
+        m_pShownRows->InsertAfter(pAnchor, row, row->GetHeight());
+        pAnchor = row;
+    }
+    return pAnchor;
+}
+
+// The last row of pItem's shown subtree, of its children's when bAsIfExpanded.
+CPropTreeItem* CPropTree::LastShownBelow(CPropTreeItem* pItem, bool bAsIfExpanded)
+{
+    while ((bAsIfExpanded || pItem->IsExpanded()) && FirstShownChild(pItem)) {
+        pItem = LastChildOf(pItem);
+        bAsIfExpanded = false;
+    }
+    return pItem;
+}
+
+void CPropTree::ShowInserted(CPropTreeItem* pItem, CPropTreeItem* pPrevSibling)
+{
+    CPropTreeItem* parent = pItem->m_pParent;
+    if (!KeepsShownRows())
+        return;
+    const bool rootLevel = parent == &m_RootItem;
+    if (!rootLevel && !(PropTreeShownRows::Contains(parent) && parent->IsExpanded()))
+        return;
+    CPropTreeItem* anchor = pPrevSibling ? LastShownBelow(pPrevSibling, false) : rootLevel ? nullptr : parent;
+    ShowSubtree(anchor, pItem, false);
+}
+
+void CPropTree::ExpandChanged(CPropTreeItem* pItem)
+{
+    if (!KeepsShownRows() || !PropTreeShownRows::Contains(pItem))
+        return;
+    if (pItem->IsExpanded()) {
+        ShowSubtree(pItem, pItem, true);
+        return;
+    }
+    CPropTreeItem* last = LastShownBelow(pItem, true);
+    if (last == pItem)
+        return;
+    for (CPropTreeItem* row = pItem->m_pNextVisible; row;) {
+        CPropTreeItem* next = row->m_pNextVisible;
+        m_pShownRows->Remove(row);
+        if (row == last)
+            break;
+        row = next;
+    }
+}
+
+// Takes a row that leaves the tree out of the shown rows; the children it keeps (the owner
+// vetoed their deletion) take its place and appear if it was collapsed.
+void CPropTree::Unshow(CPropTreeItem* pItem, bool bKeptChildrenAppear)
+{
+    if (!PropTreeShownRows::Contains(pItem))
+        return;
+    CPropTreeItem* anchor = pItem->m_pPrevVisible;
+    m_pShownRows->Remove(pItem);
+    if (!bKeptChildrenAppear || !KeepsShownRows())
+        return;
+    for (CPropTreeItem* kept = FirstShownChild(pItem); kept; kept = NextShownSibling(kept))
+        anchor = ShowSubtree(anchor, kept, false);
+}
+
+long CPropTree::ShownHeight()
+{
+    if (m_bCallersList)
+        return m_RootItem.GetTotalHeight();
+    EnsureShownRows();
+    return m_RootItem.GetHeight() + (m_RootItem.IsExpanded() ? m_pShownRows->TotalHeight() : 0);
+}
+
+namespace {
+
+unsigned DepthOf(const CPropTreeItem* pItem)
+{
+    unsigned depth = 0;
+    for (const CPropTreeItem* up = pItem; up->GetParent(); up = up->GetParent())
+        ++depth;
+    return depth;
+}
+
+// The depth of `next`, the row shown after `row` of the given depth.
+unsigned DepthAfter(const CPropTreeItem* row, const CPropTreeItem* next, unsigned depth)
+{
+    if (next->GetParent() == row)
+        return depth + 1;
+    for (const CPropTreeItem* up = row->GetParent(); up && up != next->GetParent(); up = up->GetParent())
+        --depth;
+    return depth;
+}
+
+} // namespace
+
+void CPropTree::PaintRows(CDC* pDC, const RECT& rc, const RECT& clip)
+{
+    if (m_bCallersList || m_bShownRowsStale)
+        RelayRows();
+    const long oy = m_ptOrigin.y;
+    long top = 0;
+    CPropTreeItem* row = m_pShownRows->RowAt(clip.top + oy, &top);
+    unsigned depth = row ? DepthOf(row) : 0;
+    while (row && top - oy < clip.bottom) {
+        // A row that changed its height since it was kept moves the rows below it.
+        const long h = row->GetHeight();
+        m_pShownRows->SetHeight(row, h);
+        row->PaintRow(pDC, rc, CPropTreeItem::IndentOfDepth(depth), top);
+        top += h;
+        CPropTreeItem* next = row->m_pNextVisible;
+        if (next)
+            depth = DepthAfter(row, next, depth);
+        row = next;
+    }
+}
+
+void CPropTree::LayRow(CPropTreeItem* pItem)
+{
+    if (m_bCallersList || pItem->m_bDeleting)
+        return;
+    EnsureShownRows();
+    if (PropTreeShownRows::Contains(pItem))
+        pItem->LayOut(CPropTreeItem::IndentOfDepth(DepthOf(pItem)), m_pShownRows->TopOf(pItem), RowRight());
+}
+
+// The right end of the rows: the list's client area within its two-pixel frame.
+long CPropTree::RowRight()
+{
+    CRect rc;
+    if (m_wndList.GetSafeHwnd())
+        m_wndList.GetClientRect(&rc);
+    return rc.right - 2;
 }
 
 // ---------------------------------------------------------------------------------
@@ -630,7 +778,13 @@ bool CPropTree::PaintCulls(long top, long height) const
 CPropTreeItem* CPropTree::FindItem(const POINT& pt)
 {
     const long y = pt.y + m_ptOrigin.y;
-    for (CPropTreeItem* item = m_pVisibleList; item; item = item->m_pNextVisible) {
+    if (!m_bCallersList) {
+        EnsureShownRows();
+        long top = 0;
+        return m_pShownRows->RowAt(y, &top);
+    }
+    // The caller's own list holds the places its rows were drawn at.
+    for (CPropTreeItem* item = m_pShownRows->First(); item; item = item->m_pNextVisible) {
         const long top = item->GetLocation().y;
         if (y >= top && y < top + item->GetHeight())
             return item;
@@ -638,11 +792,43 @@ CPropTreeItem* CPropTree::FindItem(const POINT& pt)
     return nullptr;
 }
 
-CPropTreeItem* CPropTree::FindItem(unsigned nCtrlID)
+CPropTreeItem* CPropTree::FindItem(unsigned nCtrlID) { return m_pIdIndex->Find(nCtrlID, &CPropTree::EarlierInTree); }
+
+void CPropTree::Renumber(CPropTreeItem* pItem, unsigned nCtrlID)
 {
-    s_pFound = nullptr;
-    EnumItems(&m_RootItem, &CPropTree::EnumFindItem, static_cast<LPARAM>(nCtrlID));
-    return s_pFound;
+    // The root and rows on their way out are not in the index.
+    const bool indexed = pItem != &m_RootItem && !pItem->m_bDeleting;
+    if (indexed)
+        m_pIdIndex->Remove(pItem);
+    pItem->m_nCtrlID = nCtrlID;
+    if (indexed)
+        m_pIdIndex->Add(pItem);
+}
+
+// Whether a comes before b in EnumItems order: the child lists below their lowest common
+// ancestor decide. Only rows sharing an id are compared, which is rare.
+bool CPropTree::EarlierInTree(CPropTreeItem* a, CPropTreeItem* b)
+{
+    std::vector<CPropTreeItem*> pathA, pathB;
+    for (CPropTreeItem* up = a; up; up = up->m_pParent)
+        pathA.push_back(up);
+    for (CPropTreeItem* up = b; up; up = up->m_pParent)
+        pathB.push_back(up);
+    auto ia = pathA.rbegin(), ib = pathB.rbegin();
+    while (ia + 1 != pathA.rend() && ib + 1 != pathB.rend() && *(ia + 1) == *(ib + 1)) {
+        ++ia;
+        ++ib;
+    }
+    if (ia + 1 == pathA.rend())
+        return true;   // a is b or an ancestor of b
+    if (ib + 1 == pathB.rend())
+        return false;  // b is an ancestor of a
+    CPropTreeItem* const branchA = *(ia + 1);
+    CPropTreeItem* const branchB = *(ib + 1);
+    for (CPropTreeItem* c = branchA->m_pSibling; c; c = c->m_pSibling)
+        if (c == branchB)
+            return true;
+    return false;
 }
 
 long CPropTree::HitTest(const POINT& pt)
@@ -655,6 +841,7 @@ long CPropTree::HitTest(const POINT& pt)
         return PTHT_DIVIDER;
     if (pt.x > column + 5)
         return PTHT_VALUE;
+    LayRow(item);
     const POINT tree = {pt.x, pt.y + m_ptOrigin.y};
     if (item->HitExpand(tree))
         return PTHT_EXPANDBOX;
@@ -681,26 +868,32 @@ void CPropTree::SetFocusedItem(CPropTreeItem* pItem)
 CPropTreeItem* CPropTree::FocusFirst()
 {
     CPropTreeItem* old = m_pFocusedItem;
-    SetFocusedItem(m_pVisibleList);
+    SetFocusedItem(GetVisibleList());
     Reselect();
     if (m_pFocusedItem != old)
         SendNotify(PTREEN_FOCUSCHANGED, m_pFocusedItem);
     return m_pFocusedItem;
 }
 
-CPropTreeItem* CPropTree::FocusLast() { return MoveFocus(m_pVisibleTail); }
+CPropTreeItem* CPropTree::FocusLast() { return MoveFocus(LastShownRow()); }
+
+CPropTreeItem* CPropTree::LastShownRow()
+{
+    EnsureShownRows();
+    return m_pShownRows->Last();
+}
 
 CPropTreeItem* CPropTree::FocusPrev()
 {
     if (!m_pFocusedItem)
-        return MoveFocus(m_pVisibleTail);
+        return MoveFocus(LastShownRow());
     return MoveFocus(IsItemVisible(m_pFocusedItem) ? m_pFocusedItem->m_pPrevVisible : nullptr);
 }
 
 CPropTreeItem* CPropTree::FocusNext()
 {
     if (!m_pFocusedItem)
-        return MoveFocus(m_pVisibleList);
+        return MoveFocus(GetVisibleList());
     // A focus outside the list has no next row: its old link may be stale.
     return MoveFocus(IsItemVisible(m_pFocusedItem) ? m_pFocusedItem->m_pNextVisible : nullptr);
 }
@@ -726,7 +919,7 @@ void CPropTree::EnsureVisible(CPropTreeItem* pItem)
     if (!IsItemVisible(pItem)) {
         for (CPropTreeItem* up = pItem->m_pParent; up; up = up->m_pParent)
             up->Expand(TRUE);
-        UpdatedItems();
+        RefreshView();
         if (GetSafeHwnd())
             UpdateWindow();
         if (m_wndList.GetSafeHwnd())

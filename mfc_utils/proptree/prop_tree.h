@@ -41,6 +41,10 @@ constexpr long PTHT_CHECKBOX = 54;
 
 class CPropTree;
 class CPropTreeAccessibility;
+namespace mfc_utils::detail {
+class PropTreeIdIndex;
+class PropTreeShownRows;
+}
 // EnumItems callback: return 0 to stop the walk.
 typedef int (*ENUMPROPITEMPROC)(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
 
@@ -79,11 +83,13 @@ public:
     void DeleteItem(CPropTreeItem* pItem);
     // Deletes every row; the root stays.
     void DeleteAllItems();
-    // Invalidates the control and recomputes the list's scroll range.
+    // Invalidates the control and recomputes the list's scroll range, reading every shown
+    // row's height again.
     void UpdatedItems();
     // Calls OnRefresh on pItem and its descendants (null: all), then UpdatedItems.
     void RefreshItems(CPropTreeItem* pItem = nullptr);
-    // Calls OnMove on every item, so open editors follow their rows.
+    // Calls OnMove on every row laid out at another place since its last OnMove, so open
+    // editors follow their rows.
     void UpdateMoveAllItems();
     // Selects or clears pItem and all its descendants (null: the whole tree).
     void SelectItems(CPropTreeItem* pItem, int bSelect = TRUE);
@@ -91,7 +97,8 @@ public:
     // Depth first, parents before children; stops with 0 when the callback returns 0.
     int EnumItems(CPropTreeItem* pItem, ENUMPROPITEMPROC proc, LPARAM lParam = 0);
 
-    // The rows of the last paint in display order.
+    // The shown rows in display order, kept as the tree changes. ClearVisibleList and
+    // AddToVisibleList make it the caller's own list until the next paint.
     void ClearVisibleList();
     CPropTreeItem* GetVisibleList();
     void AddToVisibleList(CPropTreeItem* pItem);
@@ -99,7 +106,8 @@ public:
 
     // Points are in list client coordinates.
     CPropTreeItem* FindItem(const POINT& pt);
-    // By control id, among all rows, shown or not (a walk of the tree); null when none has it.
+    // By control id, among all rows, shown or not; of rows sharing the id, the first in
+    // EnumItems order. Null when none has it.
     CPropTreeItem* FindItem(unsigned nCtrlID);
     // One of the PTHT_ values for a point of the list.
     long HitTest(const POINT& pt);
@@ -138,6 +146,8 @@ protected:
     void InitGlobalResources();
     void FreeGlobalResources();
     void Delete(CPropTreeItem* pItem);
+    bool DeletionBegins(CPropTreeItem* pItem);
+    void TakeOut(CPropTreeItem* pItem);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -150,7 +160,6 @@ protected:
     BOOL m_bShowInfoText;
     LONG m_nInfoHeight;
     CPropTreeItem m_RootItem;
-    CPropTreeItem* m_pVisibleList;
     CPropTreeItem* m_pFocusedItem;
     CPoint m_ptOrigin;
     UINT m_nNextCtrlID;
@@ -159,13 +168,10 @@ protected:
     static CFont* s_pNormalFont;
     static CFont* s_pBoldFont;
     static UINT s_nInstanceCount;
-    static CPropTreeItem* s_pFound;
 
 private:
-    static int EnumFindItem(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
     static int EnumSelectAll(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
     static int EnumRefreshAll(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
-    static int EnumMoveAll(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
 
     friend class CPropTreeItem;
     friend class CPropTreeList;
@@ -176,14 +182,12 @@ private:
     void NoteSelected(CPropTreeItem* pItem);
     std::vector<CPropTreeItem*> ForgetSelected();   // empties the list and returns it
     void FinishDeletion();
-    bool PaintCulls(long top, long height) const;
-    void LinkAfter(CPropTreeItem* pItem, CPropTreeItem* pAfter, CPropTreeItem* pParent);
-    CPropTreeItem* Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent, bool bUpdate);
+    // Both return the sibling the item now follows (null: it is the first).
+    CPropTreeItem* LinkAfter(CPropTreeItem* pItem, CPropTreeItem* pAfter, CPropTreeItem* pParent);
+    CPropTreeItem* Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent, CPropTreeItem* pPrevious, bool bUpdate);
     CPropTreeItem* GoesWithDeletedParent(CPropTreeItem* pItem);
     CPropTreeItem* MoveFocus(CPropTreeItem* target);
 
-    CPropTreeItem* m_pVisibleTail;
-    unsigned m_nVisibleMark;
     // Items whose selection bit was set while they belonged to this tree: what reselect
     // has to clear.
     std::vector<CPropTreeItem*> m_selectedItems;
@@ -191,22 +195,41 @@ private:
     std::vector<CPropTreeItem*> m_pendingDelete;
     int m_nDeleteDepth;
     bool m_bUpdatePending;
-    // Last child appended by an insertion, so appending does not walk the child list.
-    CPropTreeItem* m_pLastAppended;
-    // The paint clip of the list window while it paints (rows outside get only geometry).
-    bool m_bPaintClip;
-    long m_nPaintClipTop;
-    long m_nPaintClipBottom;
-
-    // The root's total height as last measured, kept current by insertions so that
-    // inserting row after row with the update flag does not walk every shown row each time.
-    // Anything else that may change it (expanding, relinking, deleting) forgets it.
+    CPropTreeItem* LastChildOf(CPropTreeItem* pParent);
+    // Rows by control id; a row's id changes through Renumber.
+    mfc_utils::detail::PropTreeIdIndex* m_pIdIndex;
+    void Renumber(CPropTreeItem* pItem, unsigned nCtrlID);
+    static bool EarlierInTree(CPropTreeItem* a, CPropTreeItem* b);
+    // The shown rows, kept in display order as rows are inserted, deleted, expanded and
+    // collapsed. RelayRows builds them again from the tree with every row's height: the one
+    // step after anything that changes many rows at once (their heights, which children are
+    // shown or their order). Links set by hand through the item's setters make the next
+    // question rebuild them.
+    mfc_utils::detail::PropTreeShownRows* m_pShownRows;
+    bool m_bShownRowsStale;
+    bool m_bCallersList;   // ClearVisibleList or AddToVisibleList: the caller's own until a paint
+    void RelayRows();
+    void ForgetShownRows() { m_bShownRowsStale = true; }
+    bool KeepsShownRows() const;
+    void EnsureShownRows();
+    CPropTreeItem* LastShownRow();
+    void ShowInserted(CPropTreeItem* pItem, CPropTreeItem* pPrevSibling);
+    void ExpandChanged(CPropTreeItem* pItem);
+    void Unshow(CPropTreeItem* pItem, bool bKeptChildrenAppear);
+    CPropTreeItem* ShowSubtree(CPropTreeItem* pAnchor, CPropTreeItem* pTop, bool bBelowOnly);
+    CPropTreeItem* LastShownBelow(CPropTreeItem* pItem, bool bAsIfExpanded);
+    // The scroll height: the root's own row and the shown rows.
     long ShownHeight();
-    void ForgetShownHeight() { m_bShownHeightKnown = false; }
-    void NoteInsertedHeight(CPropTreeItem* pItem);
-    long m_nShownHeight;
-    bool m_bShownHeightKnown;
-    bool m_bTrustShownHeight;
+    // Paints the shown rows that meet the clip box (list client coordinates) into rc.
+    void PaintRows(CDC* pDC, const RECT& rc, const RECT& clip);
+    // Lays a shown row out where a paint now would put it.
+    void LayRow(CPropTreeItem* pItem);
+    long RowRight();
+    // Rows laid out at another place since their last OnMove.
+    void NoteMoveDue(CPropTreeItem* pItem);
+    std::vector<CPropTreeItem*> m_moveDue;
+    // Invalidates and sets the scroll range from the kept rows.
+    void RefreshView();
 
     // Counts the deletions that destroyed items, so that code holding an item across a
     // notification can tell whether the owner deleted it meanwhile.

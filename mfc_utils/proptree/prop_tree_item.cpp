@@ -3,8 +3,10 @@
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_rows.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -60,7 +62,8 @@ private:
 CPropTreeItem::CPropTreeItem()
     : m_pPropOwner(nullptr), m_nCtrlID(0), m_dwState(0), m_bCommitted(FALSE), m_pParent(nullptr),
       m_pSibling(nullptr), m_pChild(nullptr), m_pNextVisible(nullptr), m_pPrevVisible(nullptr),
-      m_nVisibleMark(0), m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false)
+      m_pLastChild(nullptr), m_pShownChunk(nullptr), m_nShownHeight(0),
+      m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false), m_bMoveDue(false)
 {
 }
 
@@ -71,7 +74,8 @@ CPropTreeItem::CPropTreeItem(const CPropTreeItem& other)
       m_dwState(other.m_dwState), m_bCommitted(other.m_bCommitted), m_rcExpand(other.m_rcExpand),
       m_rcCheckBox(other.m_rcCheckBox), m_pParent(other.m_pParent), m_pSibling(other.m_pSibling),
       m_pChild(other.m_pChild), m_pNextVisible(other.m_pNextVisible), m_pPrevVisible(nullptr),
-      m_nVisibleMark(0), m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false)
+      m_pLastChild(nullptr), m_pShownChunk(nullptr), m_nShownHeight(0),
+      m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false), m_bMoveDue(false)
 {
 }
 
@@ -83,7 +87,7 @@ CPropTreeItem& CPropTreeItem::operator=(const CPropTreeItem& other)
         m_sInfoText = other.m_sInfoText;
         m_ptLocation = other.m_ptLocation;
         m_rcAttribute = other.m_rcAttribute;
-        m_nCtrlID = other.m_nCtrlID;
+        SetCtrlID(other.m_nCtrlID);
         m_dwState = other.m_dwState;
         m_bCommitted = other.m_bCommitted;
         m_rcExpand = other.m_rcExpand;
@@ -92,6 +96,8 @@ CPropTreeItem& CPropTreeItem::operator=(const CPropTreeItem& other)
         m_pSibling = other.m_pSibling;
         m_pChild = other.m_pChild;
         m_pNextVisible = other.m_pNextVisible;
+        if (IsSelected() && m_pPropOwner && m_bInTree)
+            m_pPropOwner->NoteSelected(this);
     }
     return *this;
 }
@@ -130,8 +136,8 @@ void CPropTreeItem::Expand(int bExpand)
 {
     const DWORD before = m_dwState;
     SetBit(m_dwState, PTIS_EXPANDED, bExpand);
-    if (m_pPropOwner && m_bInTree)
-        m_pPropOwner->ForgetShownHeight();
+    if (before != m_dwState && m_pPropOwner && m_bInTree)
+        m_pPropOwner->ExpandChanged(this);
     if (before != m_dwState && m_pPropOwner)
         m_pPropOwner->m_pAccessibility->ExpandChanged(this);
 }
@@ -155,35 +161,54 @@ void CPropTreeItem::SetLabelText(const wchar_t* sLabel) { m_sLabelText = sLabel;
 void CPropTreeItem::SetInfoText(const wchar_t* sInfo) { m_sInfoText = sInfo; }
 const wchar_t* CPropTreeItem::GetLabelText() const { return m_sLabelText.GetString(); }
 const wchar_t* CPropTreeItem::GetInfoText() const { return m_sInfoText.GetString(); }
-void CPropTreeItem::SetCtrlID(unsigned nCtrlID) { m_nCtrlID = nCtrlID; }
+void CPropTreeItem::SetCtrlID(unsigned nCtrlID)
+{
+    if (nCtrlID == m_nCtrlID)
+        return;
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->Renumber(this, nCtrlID);
+    else
+        m_nCtrlID = nCtrlID;
+}
 unsigned CPropTreeItem::GetCtrlID() const { return m_nCtrlID; }
 
 CPropTreeItem* CPropTreeItem::GetParent() const { return m_pParent; }
 CPropTreeItem* CPropTreeItem::GetSibling() const { return m_pSibling; }
 CPropTreeItem* CPropTreeItem::GetChild() const { return m_pChild; }
-CPropTreeItem* CPropTreeItem::GetNextVisible() const { return m_pNextVisible; }
+CPropTreeItem* CPropTreeItem::GetNextVisible() const
+{
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->EnsureShownRows();
+    return m_pNextVisible;
+}
 void CPropTreeItem::SetParent(CPropTreeItem* pParent)
 {
     m_pParent = pParent;
     if (m_pPropOwner && m_bInTree)
-        m_pPropOwner->ForgetShownHeight();
+        m_pPropOwner->ForgetShownRows();
 }
 void CPropTreeItem::SetSibling(CPropTreeItem* pSibling)
 {
     m_pSibling = pSibling;
     if (m_pPropOwner && m_bInTree)
-        m_pPropOwner->ForgetShownHeight();
+        m_pPropOwner->ForgetShownRows();
 }
 void CPropTreeItem::SetChild(CPropTreeItem* pChild)
 {
     m_pChild = pChild;
+    m_pLastChild = nullptr;
     if (m_pPropOwner && m_bInTree)
-        m_pPropOwner->ForgetShownHeight();
+        m_pPropOwner->ForgetShownRows();
 }
 void CPropTreeItem::SetNextVisible(CPropTreeItem* pVis) { m_pNextVisible = pVis; }
 void CPropTreeItem::SetPropOwner(CPropTree* pProp) { m_pPropOwner = pProp; }
 
-const POINT& CPropTreeItem::GetLocation() const { return m_ptLocation; }
+const POINT& CPropTreeItem::GetLocation() const
+{
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->LayRow(const_cast<CPropTreeItem*>(this));
+    return m_ptLocation;
+}
 
 int CPropTreeItem::HitExpand(const POINT& pt) const { return ::PtInRect(&m_rcExpand, pt) ? 1 : 0; }
 int CPropTreeItem::HitCheckBox(const POINT& pt) const { return ::PtInRect(&m_rcCheckBox, pt) ? 1 : 0; }
@@ -195,10 +220,9 @@ int CPropTreeItem::IsRootLevel() const
 
 long CPropTreeItem::GetTotalHeight()
 {
-    long height = GetHeight();
-    if (IsExpanded())
-        for (CPropTreeItem* child = m_pChild; child; child = child->m_pSibling)
-            height += child->GetTotalHeight();
+    long height = 0;
+    for (CPropTreeItem* row = this; row; row = mfc_utils::detail::NextShownWithin(row, this))
+        height += row->GetHeight();
     return height;
 }
 
@@ -206,6 +230,9 @@ void CPropTreeItem::Activate()
 {
     m_dwState |= PTIS_ACTIVATED;
     m_bCommitted = FALSE;
+    // The editor opens over the row where it is now.
+    if (m_pPropOwner && m_bInTree)
+        m_pPropOwner->LayRow(this);
     OnActivate();
     if (m_pPropOwner)
         CPropTreeAccessibility::EditorOpened(this);
@@ -229,50 +256,80 @@ void CPropTreeItem::CommitChanges()
     }
 }
 
+long CPropTreeItem::IndentOfDepth(unsigned nDepth) { return nDepth > 2 ? kIndent * static_cast<long>(nDepth - 2) : 0; }
+
+void CPropTreeItem::LayOut(long x, long y, long right)
+{
+    CPropTree* tree = m_pPropOwner;
+    const long h = GetHeight();
+    const long oy = tree->GetOrigin().y;
+    const long m = h / 2 - 6;
+    const CPoint location(x, y);
+    const CRect attribute(tree->GetColumn() + 5, y - oy, right, y - oy + h - 1);
+    const bool moved = location != m_ptLocation || attribute != m_rcAttribute;
+    m_ptLocation = location;
+    m_rcAttribute = attribute;
+    if (HasChildren())
+        m_rcExpand.SetRect(4, y + m, 12, y + m + 8);
+    else
+        m_rcExpand.SetRectEmpty();
+    const long checkLeft = x + kIndent + 5;
+    if (IsCheckBox())
+        m_rcCheckBox.SetRect(checkLeft, y + m, checkLeft + kCheckBoxSize, y + m + kCheckBoxSize);
+    else
+        m_rcCheckBox.SetRectEmpty();
+    if (moved && m_bInTree && !m_bMoveDue) {
+        m_bMoveDue = true;
+        tree->NoteMoveDue(this);
+    }
+}
+
+void CPropTreeItem::PaintRow(CDC* pDC, const RECT& rc, long x, long y)
+{
+    LayOut(x, y, rc.right);
+    CPropTree* tree = m_pPropOwner;
+    const long h = GetHeight();
+    const long top = y - tree->GetOrigin().y;
+    const CRect label(x + kIndent, top, IsRootLevel() ? rc.right : tree->GetColumn(), top + h);
+    DrawRow(pDC, rc, h, label);
+}
+
 long CPropTreeItem::DrawItem(CDC* pDC, const RECT& rc, long x, long y)
 {
     CPropTree* tree = m_pPropOwner;
     if (!tree || !pDC)
         return 0;
+    using mfc_utils::detail::FirstShownChild;
+    using mfc_utils::detail::NextShownSibling;
 
-    tree->AddToVisibleList(this);
-    m_ptLocation.SetPoint(x, y);
-    const long h = GetHeight();
-    const long column = tree->GetColumn();
-    const long oy = tree->GetOrigin().y;
-    const bool rootLevel = IsRootLevel() != 0;
-    const long m = h / 2 - 6;
-
-    m_rcAttribute.SetRect(column + 5, y - oy, rc.right, y - oy + h - 1);
-    const CRect label(x + kIndent, y - oy, rootLevel ? rc.right : column, y - oy + h);
-
-    if (HasChildren())
-        m_rcExpand.SetRect(4, y + m, 12, y + m + 8);
-    else
-        m_rcExpand.SetRectEmpty();
-    if (IsCheckBox())
-        m_rcCheckBox.SetRect(label.left + 5, y + m, label.left + 5 + kCheckBoxSize, y + m + kCheckBoxSize);
-    else
-        m_rcCheckBox.SetRectEmpty();
-
-    // Rows outside the list's paint clip keep their geometry and place but draw nothing.
-    if (!tree->PaintCulls(y - oy, h))
-        DrawRow(pDC, rc, x, y, h, label);
-
-    long total = h;
-    if (IsExpanded() && m_pChild) {
-        const long childX = rootLevel ? x : x + kIndent;
-        long childY = y + h;
-        for (CPropTreeItem* child = m_pChild; child; child = child->m_pSibling) {
-            const long used = child->DrawItem(pDC, rc, childX, childY);
-            childY += used;
-            total += used;
+    // Depth first without recursion: childX holds the indentation of each open level.
+    std::vector<long> childX;
+    CPropTreeItem* row = this;
+    long rowX = x;
+    long rowY = y;
+    for (;;) {
+        tree->AddToVisibleList(row);
+        row->PaintRow(pDC, rc, rowX, rowY);
+        rowY += row->GetHeight();
+        if (row->IsExpanded() && FirstShownChild(row)) {
+            childX.push_back(row->IsRootLevel() ? rowX : rowX + kIndent);
+            row = FirstShownChild(row);
+            rowX = childX.back();
+            continue;
         }
+        while (row != this && !NextShownSibling(row)) {
+            row = row->m_pParent;
+            childX.pop_back();
+        }
+        if (row == this)
+            break;
+        row = NextShownSibling(row);
+        rowX = childX.back();
     }
-    return total;
+    return rowY - y;
 }
 
-void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long, long y, long h, const CRect& label)
+void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long h, const CRect& label)
 {
     CPropTree* tree = m_pPropOwner;
     const HDC dc = pDC->GetSafeHdc();
@@ -289,7 +346,7 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long, long y, long h, cons
 
     if (HasChildren()) {
         const int left = 4;
-        const int top = y + m - oy;
+        const int top = label.top + m;
         HPEN shadow = ::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
         {
             SelectScope pen(dc, shadow);
@@ -346,9 +403,18 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long, long y, long h, cons
 
     // Dotted separator on the row's last line.
     const COLORREF shadowColour = ::GetSysColor(COLOR_BTNSHADOW);
-    const int lineY = y - oy + h - 1;
-    for (long dotX = 16; dotX <= rc.right; dotX += 2)
-        ::SetPixelV(dc, dotX, lineY, shadowColour);
+    const int lineY = label.top + h - 1;
+    if (rc.right >= 16) {
+        // An alternate pen sets every other pixel from the first: one call, not one a dot.
+        LOGBRUSH dots{BS_SOLID, shadowColour, 0};
+        HPEN dotted = ::ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &dots, 0, nullptr);
+        {
+            SelectScope pen(dc, dotted);
+            ::MoveToEx(dc, 16, lineY, nullptr);
+            ::LineTo(dc, rc.right + 1, lineY);
+        }
+        ::DeleteObject(dotted);
+    }
 
     if (!rootLevel) {
         HPEN dark = ::CreatePen(PS_SOLID, 1, shadowColour);

@@ -5,6 +5,10 @@
 #include <mfc_utils/mfc_utils_api.h>
 
 class CPropTree;
+namespace mfc_utils::detail {
+class PropTreeShownRows;
+struct ShownChunk;
+}
 
 // State bits of CPropTreeItem::m_dwState.
 constexpr DWORD PTIS_SELECTED = 0x00000001;
@@ -85,7 +89,8 @@ public:
     void SetNextVisible(CPropTreeItem* pVis);
     void SetPropOwner(CPropTree* pProp);
 
-    // Geometry of the last paint. Points are in tree coordinates.
+    // Where the row is now (a shown row is laid out when asked); points are in tree
+    // coordinates.
     const POINT& GetLocation() const;
     int HitExpand(const POINT& pt) const;
     int HitCheckBox(const POINT& pt) const;
@@ -121,15 +126,28 @@ protected:
 
 private:
     friend class CPropTree;
-    void DrawRow(CDC* pDC, const RECT& rc, long x, long y, long h, const CRect& rcLabel);
+    friend class mfc_utils::detail::PropTreeShownRows;
+    // Sets the row's location and rectangles for a row at x, y (tree coordinates) in a
+    // list whose rows end at `right`; notes the row for OnMove when they changed.
+    void LayOut(long x, long y, long right);
+    void PaintRow(CDC* pDC, const RECT& rc, long x, long y);
+    void DrawRow(CDC* pDC, const RECT& rc, long h, const CRect& rcLabel);
+    static long IndentOfDepth(unsigned nDepth);
 
     // The tree's bookkeeping, so that visibility, the previous row and pending deletion
     // are answered without walking the tree.
     CPropTreeItem* m_pPrevVisible;
-    unsigned m_nVisibleMark;
+    // The last of m_pChild's siblings, so that appending a child does not walk them; null
+    // when not known (the tree then walks once and keeps it).
+    CPropTreeItem* m_pLastChild;
+    // Where the row is in the tree's kept list of shown rows (null: not shown), and the
+    // height it was kept with.
+    mfc_utils::detail::ShownChunk* m_pShownChunk;
+    long m_nShownHeight;
     bool m_bDeleting;
     bool m_bNotedSelected;   // in the tree's list of rows to deselect
     // Set by the tree on insertion, never copied: a copy may outlive the tree its owner
     // pointer names, so only items of the tree report to it.
     bool m_bInTree;
+    bool m_bMoveDue;         // laid out elsewhere since its last OnMove
 };

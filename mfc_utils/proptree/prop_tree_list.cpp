@@ -170,7 +170,6 @@ void CPropTreeList::OnPaint()
     memory.CreateCompatibleDC(&dc);
     const HDC mem = memory.GetSafeHdc();
     HGDIOBJ oldBitmap = m_bmpBackBuffer.m_hObject ? ::SelectObject(mem, m_bmpBackBuffer.m_hObject) : nullptr;
-    m_pPropOwner->ClearVisibleList();
 
     CRect rc;
     GetClientRect(&rc);
@@ -186,13 +185,7 @@ void CPropTreeList::OnPaint()
     HRGN content = ::CreateRectRgnIndirect(&rc);
     ::SelectClipRgn(mem, content);
 
-    m_pPropOwner->m_bPaintClip = true;
-    m_pPropOwner->m_nPaintClipTop = clipBox.top;
-    m_pPropOwner->m_nPaintClipBottom = clipBox.bottom;
-    long y = 0;
-    for (CPropTreeItem* item = m_pPropOwner->GetRootItem()->GetChild(); item; item = item->GetSibling())
-        y += item->DrawItem(&memory, rc, 0, y);
-    m_pPropOwner->m_bPaintClip = false;
+    m_pPropOwner->PaintRows(&memory, rc, clipBox);
 
     ::SelectClipRgn(mem, nullptr);
     ::DeleteObject(content);

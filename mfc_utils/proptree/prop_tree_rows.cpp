@@ -7,6 +7,21 @@
 
 namespace mfc_utils::detail {
 
+CPropTreeItem* FirstShownChild(const CPropTreeItem* parent) { return parent->GetChild(); }
+
+CPropTreeItem* NextShownSibling(const CPropTreeItem* child) { return child->GetSibling(); }
+
+CPropTreeItem* NextShownWithin(const CPropTreeItem* row, const CPropTreeItem* top)
+{
+    if (row->IsExpanded())
+        if (CPropTreeItem* child = FirstShownChild(row))
+            return child;
+    for (; row && row != top; row = row->GetParent())
+        if (CPropTreeItem* sibling = NextShownSibling(row))
+            return sibling;
+    return nullptr;
+}
+
 bool IsShown(CPropTree* tree, CPropTreeItem* item)
 {
     for (CPropTreeItem* up = item->GetParent(); up && up != tree->GetRootItem(); up = up->GetParent())
@@ -15,22 +30,14 @@ bool IsShown(CPropTree* tree, CPropTreeItem* item)
     return true;
 }
 
-CPropTreeItem* NextShown(CPropTree* tree, CPropTreeItem* item)
-{
-    if (item->IsExpanded() && item->GetChild())
-        return item->GetChild();
-    for (; item && item != tree->GetRootItem(); item = item->GetParent())
-        if (item->GetSibling())
-            return item->GetSibling();
-    return nullptr;
-}
+CPropTreeItem* NextShown(CPropTree* tree, CPropTreeItem* item) { return NextShownWithin(item, tree->GetRootItem()); }
 
 CPropTreeItem* LastShownBelow(CPropTreeItem* item)
 {
-    while (item->IsExpanded() && item->GetChild()) {
-        CPropTreeItem* last = item->GetChild();
-        while (last->GetSibling())
-            last = last->GetSibling();
+    while (item->IsExpanded() && FirstShownChild(item)) {
+        CPropTreeItem* last = FirstShownChild(item);
+        while (NextShownSibling(last))
+            last = NextShownSibling(last);
         item = last;
     }
     return item;
@@ -42,7 +49,7 @@ CPropTreeItem* PrevShown(CPropTree* tree, CPropTreeItem* item)
     if (!parent)
         return nullptr;
     CPropTreeItem* prev = nullptr;
-    for (CPropTreeItem* c = parent->GetChild(); c && c != item; c = c->GetSibling())
+    for (CPropTreeItem* c = FirstShownChild(parent); c && c != item; c = NextShownSibling(c))
         prev = c;
     if (prev)
         return LastShownBelow(prev);

@@ -7,6 +7,14 @@ class CPropTreeItem;
 
 namespace mfc_utils::detail {
 
+// Which children of a row are shown and in which order: every walk over shown rows, the
+// tree's kept list of them included, takes the children from these two.
+CPropTreeItem* FirstShownChild(const CPropTreeItem* parent);
+CPropTreeItem* NextShownSibling(const CPropTreeItem* child);
+// The row after `row` in display order among `top` and its shown descendants; null after
+// the last.
+CPropTreeItem* NextShownWithin(const CPropTreeItem* row, const CPropTreeItem* top);
+
 // Shown: every ancestor below the root is expanded (the root's children always are shown).
 bool IsShown(CPropTree* tree, CPropTreeItem* item);
 // The shown row after or before a shown row, or null.

@@ -1,8 +1,12 @@
-// A long random run of insertions, deletions (with vetoes), expansion, focus moves,
-// input and painting; after each step the tree must be whole and reach no freed item.
+// A long random run of insertions, deletions (with vetoes), expansion, height and column
+// changes, renumbering, selection, focus moves, input, scrolling and painting; after each step the tree
+// must be whole, reach no freed item, and what it keeps (the visible list, every row's
+// place, the hit test, the look-up by id, the scroll range) must be what a full walk gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 
@@ -25,19 +29,28 @@ std::vector<CPropTreeItem*> all_items(CPropTree& tree)
     return items;
 }
 
-// The rows a paint must list: every row whose ancestors are all expanded, in order.
-void shown_rows(CPropTreeItem* parent, std::vector<CPropTreeItem*>& rows)
+// What a full walk of the tree gives: the shown rows in display order with the place a
+// paint puts each one.
+struct Layout {
+    std::vector<CPropTreeItem*> rows;
+    std::vector<CPoint> places;
+    long height = 0;
+};
+
+void lay_out(CPropTreeItem* parent, long x, Layout& layout)
 {
     for (CPropTreeItem* child = parent->GetChild(); child; child = child->GetSibling()) {
-        rows.push_back(child);
+        layout.rows.push_back(child);
+        layout.places.emplace_back(x, layout.height);
+        layout.height += child->GetHeight();
         if (child->IsExpanded())
-            shown_rows(child, rows);
+            lay_out(child, child->IsRootLevel() ? x : x + 16, layout);
     }
 }
 
 bool alive(const CPropTreeItem* item) { return TestItem::alive().count(item) != 0; }
 
-void check_tree(TreeHost& host, bool justPainted)
+void check_links(TreeHost& host)
 {
     CPropTree& tree = host.tree;
     // Links: every reachable item is alive, reached once, linked to its parent; nothing
@@ -53,35 +66,81 @@ void check_tree(TreeHost& host, bool justPainted)
     };
     walk(tree.GetRootItem());
     ASSERT_EQ(TestItem::alive(), reached) << "every live item is in the tree";
-
-    std::set<const CPropTreeItem*> listed;
-    std::vector<CPropTreeItem*> rows;
-    for (CPropTreeItem* row = tree.GetVisibleList(); row; row = row->GetNextVisible()) {
-        ASSERT_TRUE(reached.count(row)) << "the visible list holds a freed or foreign item";
-        ASSERT_TRUE(listed.insert(row).second) << "the visible list loops";
-        ASSERT_EQ(1, tree.IsItemVisible(row));
-        rows.push_back(row);
-    }
     for (const CPropTreeItem* item : reached) {
         CPropTreeItem* next = item->GetNextVisible();
         ASSERT_TRUE(!next || alive(next)) << "a stale visible link names a freed item";
-        if (!listed.count(item)) {
-            ASSERT_EQ(0, tree.IsItemVisible(const_cast<CPropTreeItem*>(item)));
-        }
     }
     CPropTreeItem* focus = tree.GetFocusedItem();
     ASSERT_TRUE(!focus || reached.count(focus)) << "the focus names a freed item";
+}
 
-    if (justPainted) {
-        std::vector<CPropTreeItem*> expected;
-        shown_rows(tree.GetRootItem(), expected);
-        ASSERT_EQ(expected, rows);
-        long y = 0;
-        for (CPropTreeItem* row : rows) {
-            ASSERT_EQ(y, row->GetLocation().y);
-            y += row->GetHeight();
-        }
-        ASSERT_EQ(y + 21, tree.GetRootItem()->GetTotalHeight());
+// The kept rows, their geometry and the look-ups against a full walk, as a caller reads
+// them between two paints.
+void check_kept(TreeHost& host)
+{
+    CPropTree& tree = host.tree;
+    Layout expected;
+    lay_out(tree.GetRootItem(), 0, expected);
+    ASSERT_EQ(expected.rows, host.visible_rows()) << "the kept visible list";
+    ASSERT_EQ(expected.height + 21, tree.GetRootItem()->GetTotalHeight());
+
+    CRect client;
+    ::GetClientRect(host.list(), &client);
+    const long oy = tree.GetOrigin().y;
+    const long column = tree.GetColumn();
+    for (size_t i = 0; i < expected.rows.size(); ++i) {
+        auto* row = static_cast<TestItem*>(expected.rows[i]);
+        const CPoint place = expected.places[i];
+        const long h = row->GetHeight();
+        ASSERT_EQ(1, tree.IsItemVisible(row));
+        ASSERT_EQ(place, CPoint(row->GetLocation())) << "row " << i;
+        ASSERT_EQ(CRect(column + 5, place.y - oy, client.right - 2, place.y - oy + h - 1), row->attribute()) << i;
+        ASSERT_EQ(row, tree.FindItem(CPoint(0, place.y - oy))) << "the hit test at the top of row " << i;
+        ASSERT_EQ(row, tree.FindItem(CPoint(0, place.y - oy + h - 1))) << "and at its bottom";
+    }
+    ASSERT_EQ(nullptr, tree.FindItem(CPoint(0, expected.height - oy)));
+    ASSERT_EQ(nullptr, tree.FindItem(CPoint(0, -oy - 1)));
+    const std::set<CPropTreeItem*> shown(expected.rows.begin(), expected.rows.end());
+    std::map<unsigned, CPropTreeItem*> firstWithId;
+    for (CPropTreeItem* item : all_items(tree)) {
+        ASSERT_EQ(shown.count(item) ? 1 : 0, tree.IsItemVisible(item));
+        firstWithId.emplace(item->GetCtrlID(), item);
+    }
+    for (const auto& [id, first] : firstWithId)
+        ASSERT_EQ(first, tree.FindItem(id)) << "the look-up by id " << id;
+
+    // A refresh sets the scroll range from what is kept.
+    tree.RefreshItems(tree.GetRootItem()->GetChild());
+    SCROLLINFO si{};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_RANGE | SIF_PAGE;
+    ::GetScrollInfo(host.list(), SB_VERT, &si);
+    ASSERT_EQ(expected.height + 21, si.nMax) << "the scroll range";
+    // The scroll bar clamps the page to the range.
+    ASSERT_EQ(static_cast<UINT>(std::min<long>(client.Height() + 1, expected.height + 22)), si.nPage);
+}
+
+// Paints a random band of the list: exactly the rows that meet it draw their value.
+void paint_band(TreeHost& host, std::mt19937& rng)
+{
+    ::UpdateWindow(host.list());
+    CRect client;
+    ::GetClientRect(host.list(), &client);
+    const int top = static_cast<int>(rng() % static_cast<unsigned>(client.Height()));
+    const int bottom = top + 1 + static_cast<int>(rng() % static_cast<unsigned>(client.Height() - top));
+    const CRect band(0, top, client.right, bottom);
+    Layout layout;
+    lay_out(host.tree.GetRootItem(), 0, layout);
+    for (CPropTreeItem* row : layout.rows)
+        static_cast<TestItem*>(row)->draws = 0;
+    ::RedrawWindow(host.list(), &band, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const long oy = host.tree.GetOrigin().y;
+    for (size_t i = 0; i < layout.rows.size(); ++i) {
+        auto* row = static_cast<TestItem*>(layout.rows[i]);
+        const long rowTop = layout.places[i].y - oy;
+        const bool meets = rowTop < band.bottom && rowTop + row->GetHeight() > band.top;
+        ASSERT_EQ(meets && !row->IsRootLevel(), row->draws != 0)
+            << "row " << i << " at " << rowTop << ", band " << band.top << "-" << band.bottom;
     }
 }
 
@@ -89,10 +148,20 @@ void check_tree(TreeHost& host, bool justPainted)
 
 TEST(PropTreeRandom, InvariantsHoldThroughEveryOperation)
 {
-    for (unsigned seed = 1; seed <= 6; ++seed) {
+    // The last seeds start from a tree of a few thousand rows, so that the kept rows are
+    // cut into many pieces that split and join as the run goes on.
+    for (unsigned seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         TreeHost host;
         std::mt19937 rng(seed);
+        const bool large = seed > 6;
+        std::vector<CPropTreeItem*> bulk;
+        for (int row = 0; large && row < 3000; ++row) {
+            auto* item = new TestItem(L"bulk", 15 + static_cast<long>(rng() % 12));
+            item->Expand(rng() % 4 != 0);
+            CPropTreeItem* parent = row % 10 == 0 ? nullptr : rng() % 2 ? bulk[row - row % 10] : bulk[rng() % bulk.size()];
+            bulk.push_back(host.tree.InsertItem(item, parent, false));
+        }
         auto pick = [&rng](const std::vector<CPropTreeItem*>& items) -> CPropTreeItem* {
             return items.empty() ? nullptr : items[rng() % items.size()];
         };
@@ -101,10 +170,9 @@ TEST(PropTreeRandom, InvariantsHoldThroughEveryOperation)
             return h.code == PTREEN_DELETING && vetoed.count(reinterpret_cast<const PTREE_NMHDR&>(h).pItem) ? 1 : 0;
         });
 
-        for (int step = 0; step < 300; ++step) {
+        for (int step = 0; step < (large ? 150 : 300); ++step) {
             const std::vector<CPropTreeItem*> items = all_items(host.tree);
-            bool painted = false;
-            switch (rng() % 10) {
+            switch (rng() % 14) {
             case 0:
             case 1:
             case 2: {
@@ -134,8 +202,10 @@ TEST(PropTreeRandom, InvariantsHoldThroughEveryOperation)
                 }
                 break;
             case 5:
-                host.paint();
-                painted = true;
+                if (rng() % 2)
+                    host.paint();
+                else
+                    paint_band(host, rng);
                 break;
             case 6:
                 host.tree.SetFocusedItem(rng() % 4 ? pick(items) : nullptr);
@@ -156,6 +226,39 @@ TEST(PropTreeRandom, InvariantsHoldThroughEveryOperation)
                     host.key(keys[rng() % std::size(keys)]);
                 }
                 break;
+            case 9:
+                if (CPropTreeItem* item = pick(items)) {
+                    static_cast<TestItem*>(item)->set_height(15 + static_cast<long>(rng() % 12));
+                    host.tree.UpdatedItems();  // what a caller does after changing heights
+                }
+                break;
+            case 10:
+                if (rng() % 2)
+                    host.tree.SetColumn(static_cast<long>(rng() % 320));
+                else if (CPropTreeItem* item = pick(items))
+                    item->SetCtrlID(static_cast<unsigned>(rng() % 40));  // ids may repeat
+                break;
+            case 11:
+                if (rng() % 3 == 0) {
+                    SCROLLINFO si{};
+                    si.cbSize = sizeof(si);
+                    si.fMask = SIF_RANGE;
+                    ::GetScrollInfo(host.list(), SB_VERT, &si);
+                    const int pos = static_cast<int>(rng() % static_cast<unsigned>(si.nMax + 1));
+                    ::SendMessageW(host.list(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, pos), 0);
+                } else {
+                    ::SendMessageW(host.list(), WM_MOUSEWHEEL, MAKEWPARAM(0, rng() % 2 ? WHEEL_DELTA : -WHEEL_DELTA), 0);
+                }
+                break;
+            case 12:
+                if (rng() % 2) {
+                    host.tree.SelectItems(pick(items), TRUE);
+                } else {
+                    host.tree.SelectItems(nullptr, FALSE);
+                    for (CPropTreeItem* item : all_items(host.tree))
+                        ASSERT_EQ(0, item->IsSelected()) << "clearing the selection reaches every row";
+                }
+                break;
             default:
                 if (rng() % 8 == 0)
                     host.tree.DeleteAllItems();
@@ -163,7 +266,10 @@ TEST(PropTreeRandom, InvariantsHoldThroughEveryOperation)
                     ::SendMessageW(host.list(), WM_VSCROLL, MAKEWPARAM(rng() % 4, 0), 0);
                 break;
             }
-            check_tree(host, painted);
+            check_links(host);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            check_kept(host);
             if (::testing::Test::HasFatalFailure())
                 return;
             if (CPropTreeItem* found = host.tree.FindItem(static_cast<unsigned>(rng() % 40))) {

@@ -24,6 +24,7 @@ public:
     ~TestItem() override;
 
     long GetHeight() override { return m_height; }
+    void set_height(long height) { m_height = height; }
     void OnActivate() override { ++activations; }
     void OnCommit() override { ++commits; }
     void OnRefresh() override { ++refreshes; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "process_figures.h"
@@ -158,6 +159,85 @@ TEST(PropTreeInsert, InsertionWithUpdateGrowsLinearly)
     EXPECT_LT(large, 5 * small) << small << " height queries for 1000 rows, " << large << " for 4000";
 }
 
+// Painting, scrolling, moving the focus, expanding and collapsing ask only the rows they
+// show for their height, however many rows the tree holds.
+TEST(PropTreeCost, OperationsAskOnlyTheRowsTheyShow)
+{
+    TreeHost host;  // the list is 200 high: ten rows in view
+    auto* wide = new CountingItem;
+    host.tree.InsertItem(wide, nullptr, false);
+    for (int i = 0; i < 5000; ++i)
+        host.tree.InsertItem(new CountingItem, wide, false);
+    CPropTreeItem* heading = nullptr;
+    for (int i = 0; i < 20000; ++i) {
+        auto* item = new CountingItem;
+        if (i % 10 == 0) {
+            item->Expand();
+            heading = host.tree.InsertItem(item, nullptr, false);
+        } else {
+            host.tree.InsertItem(item, heading, false);
+        }
+    }
+    host.tree.UpdatedItems();
+    host.paint();
+    const HWND list = host.list();
+    const auto scroll = [list](UINT message, WPARAM wParam) {
+        ::SendMessageW(list, message, wParam, 0);
+        ::UpdateWindow(list);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        long long most;
+    } steps[] = {
+        {"a full paint", [&] { host.paint(); }, 100},
+        {"a line step", [&] { scroll(WM_VSCROLL, SB_LINEDOWN); }, 100},
+        {"a page step", [&] { scroll(WM_VSCROLL, SB_PAGEDOWN); }, 100},
+        {"a wheel notch", [&] { scroll(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA)); }, 100},
+        {"the focus on the top row", [&] { host.tree.FocusFirst(); ::UpdateWindow(list); }, 100},
+        {"the focus a row down", [&] { host.key(VK_DOWN); ::UpdateWindow(list); }, 100},
+        {"the focus a row up", [&] { host.key(VK_UP); ::UpdateWindow(list); }, 100},
+        {"a look-up by id", [&] { EXPECT_NE(nullptr, host.tree.FindItem(20000u)); }, 0},
+        {"expanding a heading of 5 000", [&] { host.key(VK_RIGHT); }, 5000 + 100},
+        {"collapsing it", [&] { host.key(VK_LEFT); }, 100},
+    };
+    for (const auto& step : steps) {
+        CountingItem::calls = 0;
+        step.act();
+        EXPECT_LE(CountingItem::calls, step.most) << step.name;
+    }
+    EXPECT_EQ(wide, host.tree.GetFocusedItem());
+}
+
+// OnMove reaches the rows laid out at another place since their last OnMove, and only them.
+TEST(PropTreeMove, OnMoveReachesTheRowsThatMoved)
+{
+    TreeHost host;
+    TestItem* a = host.add(L"a");
+    TestItem* b = host.add(L"b");
+    TestItem* c = host.add(L"c");
+    host.paint();
+    host.tree.UpdateMoveAllItems();
+    const auto moves = [&] { return std::vector<int>{a->moves, b->moves, c->moves}; };
+    EXPECT_EQ((std::vector<int>{1, 1, 1}), moves()) << "the first paint placed them";
+
+    auto* inserted = new TestItem(L"inserted");
+    host.tree.InsertItemAfter(inserted, a);
+    host.paint();
+    host.tree.UpdateMoveAllItems();
+    EXPECT_EQ((std::vector<int>{1, 2, 2}), moves()) << "the rows below the new one moved";
+    EXPECT_EQ(1, inserted->moves);
+
+    host.paint();
+    host.tree.UpdateMoveAllItems();
+    EXPECT_EQ((std::vector<int>{1, 2, 2}), moves()) << "a paint that moves nothing";
+
+    host.tree.SetColumn(150);
+    host.paint();
+    host.tree.UpdateMoveAllItems();
+    EXPECT_EQ((std::vector<int>{2, 3, 3}), moves()) << "the value rectangles follow the column";
+}
+
 TEST(PropTreeDelete, AsksParentsBeforeChildrenAndHonoursVetoes)
 {
     TreeHost host;
@@ -281,6 +361,72 @@ TEST(PropTreeFind, ByIdAndByPointUseTheRowBands)
                         },
                         reinterpret_cast<LPARAM>(seenPtr));
     EXPECT_EQ((std::vector<CPropTreeItem*>{a, hidden, b}), seen);
+}
+
+// The look-up by id follows ids set after insertion, rows sharing an id, copies and
+// deletions.
+TEST(PropTreeFind, ByIdFollowsRenumberingCopiesAndDeletion)
+{
+    TreeHost host;
+    TestItem* a = host.add(L"a", nullptr, true);
+    TestItem* a1 = host.add(L"a1", a);
+    TestItem* b = host.add(L"b");
+    const unsigned old = a1->GetCtrlID();
+    a1->SetCtrlID(500);
+    EXPECT_EQ(a1, host.tree.FindItem(500u));
+    EXPECT_EQ(nullptr, host.tree.FindItem(old));
+
+    b->SetCtrlID(7);
+    a1->SetCtrlID(7);  // shared: the first in EnumItems order wins, whoever took it first
+    EXPECT_EQ(a1, host.tree.FindItem(7u));
+    a->SetCtrlID(7);
+    EXPECT_EQ(a, host.tree.FindItem(7u)) << "a parent comes before its child";
+
+    {
+        TestItem copy(*b);  // in no tree
+        EXPECT_EQ(a, host.tree.FindItem(7u));
+        copy.SetCtrlID(8);
+        EXPECT_EQ(nullptr, host.tree.FindItem(8u));
+    }
+    host.tree.DeleteItem(a);
+    EXPECT_EQ(b, host.tree.FindItem(7u)) << "deleted rows are not found";
+    host.tree.DeleteAllItems();
+    EXPECT_EQ(nullptr, host.tree.FindItem(7u));
+    TestItem* fresh = host.add(L"fresh");
+    EXPECT_EQ(fresh, host.tree.FindItem(1u));
+}
+
+// Appending goes after the last child however the child list changed before.
+TEST(PropTreeInsert, AppendingFindsTheLastChildAfterEveryChange)
+{
+    TreeHost host;
+    TestItem* parent = host.add(L"parent", nullptr, true);
+    TestItem* first = host.add(L"first", parent);
+    TestItem* last = host.add(L"last", parent);
+    TestItem* lastChild = host.add(L"last's child", last);
+    TestItem* elsewhere = host.add(L"elsewhere");
+    host.add(L"elsewhere's child", elsewhere);  // an append under another parent between
+
+    host.parent.set_notify_reply([lastChild](const NMHDR& h) -> LRESULT {
+        return h.code == PTREEN_DELETING && reinterpret_cast<const PTREE_NMHDR&>(h).pItem == lastChild ? 1 : 0;
+    });
+    host.tree.DeleteItem(last);  // its vetoed child takes its place at the end
+    host.parent.set_notify_reply(nullptr);
+    TestItem* afterKept = host.add(L"after the kept child", parent);
+    EXPECT_EQ((std::vector<CPropTreeItem*>{first, lastChild, afterKept}), children_of(parent));
+
+    host.tree.DeleteItem(afterKept);
+    auto* afterInserted = new TestItem(L"after an inserted last");
+    host.tree.InsertItemAfter(afterInserted, lastChild, parent);
+    TestItem* appended = host.add(L"appended", parent);
+    EXPECT_EQ((std::vector<CPropTreeItem*>{first, lastChild, afterInserted, appended}), children_of(parent));
+
+    host.tree.DeleteItem(first);
+    host.tree.DeleteItem(lastChild);
+    host.tree.DeleteItem(afterInserted);
+    host.tree.DeleteItem(appended);
+    TestItem* again = host.add(L"again", parent);
+    EXPECT_EQ((std::vector<CPropTreeItem*>{again}), children_of(parent));
 }
 
 TEST(PropTreeHitTest, Boundaries)
@@ -596,5 +742,60 @@ TEST(PropTreeVisibleList, AppendsOnceAndAnswersMembership)
     EXPECT_EQ(0, host.tree.IsItemVisible(nullptr));
     host.tree.ClearVisibleList();
     EXPECT_EQ(0, host.tree.IsItemVisible(a));
+    EXPECT_EQ(nullptr, host.tree.GetVisibleList());
+}
+
+// A chain of rows, each the only child of the one before, all expanded: no operation walks
+// it by recursion, so none runs out of stack.
+TEST(PropTreeDepth, AChainOfAHundredThousandRowsWorksThroughEveryOperation)
+{
+    constexpr int kDepth = 100000;
+    TreeHost host;
+    TestItem* top = nullptr;
+    TestItem* deepest = nullptr;
+    for (int i = 0; i < kDepth; ++i) {
+        auto* link = new TestItem(L"link");
+        link->Expand();
+        host.tree.InsertItem(link, deepest, false);
+        deepest = link;
+        if (!top)
+            top = link;
+    }
+    host.tree.UpdatedItems();
+    host.paint();
+    auto count_shown = [&host] {
+        int shown = 0;
+        for (CPropTreeItem* row = host.tree.GetVisibleList(); row; row = row->GetNextVisible())
+            ++shown;
+        return shown;
+    };
+    EXPECT_EQ(kDepth, count_shown());
+    EXPECT_EQ(21 * (kDepth + 1), host.tree.GetRootItem()->GetTotalHeight());
+    EXPECT_EQ(CPoint(16 * (kDepth - 2), 21 * (kDepth - 1)), CPoint(deepest->GetLocation()));
+
+    host.tree.EnsureVisible(deepest);
+    host.paint();
+    const long oy = host.tree.GetOrigin().y;
+    EXPECT_GT(oy, 0);
+    EXPECT_EQ(deepest, host.tree.FindItem(CPoint(0, deepest->GetLocation().y - oy)));
+    EXPECT_EQ(deepest, host.tree.FindItem(deepest->GetCtrlID()));
+    for (WPARAM code : {SB_PAGEUP, SB_LINEUP, SB_LINEDOWN, SB_PAGEDOWN})
+        ::SendMessageW(host.list(), WM_VSCROLL, MAKEWPARAM(code, 0), 0);
+    ::SendMessageW(host.list(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    host.paint();
+    EXPECT_EQ(oy - 21, host.tree.GetOrigin().y) << "the steps up and down cancel but the wheel's";
+    EXPECT_EQ(deepest, host.tree.FocusLast());
+    EXPECT_EQ(deepest->GetParent(), host.tree.FocusPrev());
+
+    host.tree.SetFocusedItem(top);
+    host.key(VK_LEFT);  // collapses
+    EXPECT_EQ(0, top->IsExpanded());
+    EXPECT_EQ(1, count_shown());
+    host.key(VK_RIGHT);  // expands again
+    EXPECT_EQ(kDepth, count_shown());
+    host.paint();
+
+    host.tree.DeleteItem(top);
+    EXPECT_TRUE(TestItem::alive().empty());
     EXPECT_EQ(nullptr, host.tree.GetVisibleList());
 }

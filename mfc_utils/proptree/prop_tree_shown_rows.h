@@ -1,0 +1,59 @@
+// The rows a property tree shows, kept in display order with their heights, so that
+// painting, hit testing and scrolling find a row from a y coordinate without walking
+// every row. Internal to the library.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class CPropTreeItem;
+
+namespace mfc_utils::detail {
+
+struct ShownChunk;
+
+// A doubly linked list through the rows' visible links, cut into chunks of consecutive
+// rows that know their total height, so that a y coordinate is found by a binary search
+// over the chunks and a short walk inside one.
+class PropTreeShownRows {
+public:
+    PropTreeShownRows() = default;
+    ~PropTreeShownRows();
+    PropTreeShownRows(const PropTreeShownRows&) = delete;
+    PropTreeShownRows& operator=(const PropTreeShownRows&) = delete;
+
+    CPropTreeItem* First() const { return m_pFirst; }
+    CPropTreeItem* Last() const { return m_pLast; }
+    static bool Contains(const CPropTreeItem* pItem);
+    // Links pItem of the given height after pAfter (null: in front).
+    void InsertAfter(CPropTreeItem* pAfter, CPropTreeItem* pItem, long nHeight);
+    void Remove(CPropTreeItem* pItem);
+    // Unlinks every row.
+    void Clear();
+
+    long TotalHeight() const { return m_nTotal; }
+    void SetHeight(CPropTreeItem* pItem, long nHeight);
+    // The tree y of a kept row's top.
+    long TopOf(const CPropTreeItem* pItem);
+    // The row whose band holds tree y, or null below the last; *pTop receives its top.
+    CPropTreeItem* RowAt(long y, long* pTop);
+
+private:
+    void LinkAfter(CPropTreeItem* pAfter, CPropTreeItem* pItem);
+    void Unlink(CPropTreeItem* pItem);
+    ShownChunk* NewChunkAt(size_t index);
+    void EraseChunk(ShownChunk* chunk);
+    void Split(ShownChunk* chunk);
+    void MergeIntoPrevious(ShownChunk* chunk);
+    void Renumber(size_t from);
+    void ChunkChanged(const ShownChunk* chunk);
+    void EnsureTops(size_t upTo);
+
+    CPropTreeItem* m_pFirst = nullptr;
+    CPropTreeItem* m_pLast = nullptr;
+    std::vector<ShownChunk*> m_chunks;
+    size_t m_nTopsValid = 0;   // chunks before this index know their top
+    long m_nTotal = 0;
+};
+
+} // namespace mfc_utils::detail
