@@ -3,28 +3,25 @@
 #include <algorithm>
 
 #include <mfc_utils/frame/library_context.h>
+#include <mfc_utils/frame/window_dpi.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_fonts.h"
 
 namespace {
 
 constexpr UINT kListId = 100;
 constexpr UINT kInfoId = 0xFFFF;
+// Pixel sizes at 96 DPI.
 constexpr long kMinColumn = 16;
 constexpr long kColumnMargin = 16;
+constexpr long kDividerHitHalfWidth = 5;
+constexpr long kInfoHeight = 50;
+constexpr long kDefaultColumn = 100;
+constexpr long kRowHeight = 21;
 
-// Face names of the shared fonts when the menu font uses a Western character set.
-const wchar_t kPreferredFace[] = L"Tahoma";
-const wchar_t kFallbackFace[] = L"MS Sans Serif";
-
-int CALLBACK FindPreferredFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found)
-{
-    if (::lstrcmpiW(font->lfFaceName, kPreferredFace) == 0) {
-        *reinterpret_cast<bool*>(found) = true;
-        return 0;
-    }
-    return 1;
-}
+// The screen's pair of fonts, held from the first tree to the last.
+CPropTreeFonts* g_pScreenFonts = nullptr;
 
 // The item after pItem in a depth-first walk below pTop (parents first), or null.
 CPropTreeItem* NextInTree(CPropTreeItem* pItem, const CPropTreeItem* pTop)
@@ -68,15 +65,16 @@ BEGIN_MESSAGE_MAP(CPropTree, CWnd)
     ON_WM_SIZE()
     ON_WM_ENABLE()
     ON_WM_SYSCOLORCHANGE()
+    ON_MESSAGE(mfc_utils::kWmDpiChangedAfterParent, &CPropTree::OnDpiChangedAfterParent)
 END_MESSAGE_MAP()
 
 CPropTree::CPropTree()
-    : m_bShowInfoText(TRUE), m_nInfoHeight(50), m_pVisibleList(nullptr), m_pFocusedItem(nullptr),
-      m_ptOrigin(100, 0), m_nNextCtrlID(1), m_bDisableInput(FALSE), m_pVisibleTail(nullptr),
+    : m_bShowInfoText(TRUE), m_nInfoHeight(kInfoHeight), m_pVisibleList(nullptr), m_pFocusedItem(nullptr),
+      m_ptOrigin(kDefaultColumn, 0), m_nNextCtrlID(1), m_bDisableInput(FALSE), m_pVisibleTail(nullptr),
       m_nVisibleMark(1), m_nDeleteDepth(0), m_bUpdatePending(false), m_pLastAppended(nullptr),
       m_bPaintClip(false), m_nPaintClipTop(0), m_nPaintClipBottom(0), m_nShownHeight(0),
       m_bShownHeightKnown(false), m_bTrustShownHeight(false), m_nDestroyed(0),
-      m_pAccessibility(new CPropTreeAccessibility(this))
+      m_pAccessibility(new CPropTreeAccessibility(this)), m_nDpi(mfc_utils::screen_dpi()), m_pFonts(CPropTreeFonts::Acquire(m_nDpi))
 {
     m_RootItem.SetPropOwner(this);
     m_RootItem.m_bInTree = true;
@@ -84,12 +82,16 @@ CPropTree::CPropTree()
     if (s_nInstanceCount == 0)
         InitGlobalResources();
     ++s_nInstanceCount;
+    // Until its window exists the tree is drawn at the screen's DPI.
+    m_nInfoHeight = ScaleToDpi(kInfoHeight);
+    m_ptOrigin.x = ScaleToDpi(kDefaultColumn);
 }
 
 CPropTree::~CPropTree()
 {
     DeleteAllItems();
     delete m_pAccessibility;
+    CPropTreeFonts::Release(m_pFonts);
     if (--s_nInstanceCount == 0)
         FreeGlobalResources();
 }
@@ -113,6 +115,7 @@ int CPropTree::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_wndInfo.Create(L"", WS_CHILD | WS_VISIBLE, rc, this, kInfoId))
         return -1;
     m_wndInfo.SetPropOwner(this);
+    ApplyDpi(mfc_utils::window_dpi(m_hWnd));
     return 0;
 }
 
@@ -160,6 +163,58 @@ void CPropTree::OnSysColorChange()
 
 CWnd* CPropTree::GetCtrlParent() { return &m_wndList; }
 
+// ---------------------------------------------------------------------------------
+// DPI
+
+UINT CPropTree::GetDpi() const { return m_nDpi; }
+long CPropTree::ScaleToDpi(long n) const { return mfc_utils::scale_to_dpi(n, m_nDpi); }
+long CPropTree::GetRowHeight() const { return std::max(ScaleToDpi(kRowHeight), m_pFonts->RowFloor()); }
+
+LRESULT CPropTree::OnDpiChangedAfterParent(WPARAM, LPARAM)
+{
+    ApplyDpi(mfc_utils::window_dpi(m_hWnd));
+    return 0;
+}
+
+void CPropTree::ApplyDpi(UINT nDpi)
+{
+    if (nDpi == m_nDpi)
+        return;
+    const UINT old = m_nDpi;
+    CPropTreeFonts* previous = m_pFonts;
+    m_pFonts = CPropTreeFonts::Acquire(nDpi);
+    m_nDpi = nDpi;
+    RetargetEditorFonts(previous);
+    CPropTreeFonts::Release(previous);
+
+    m_nInfoHeight = ScaleToDpi(kInfoHeight);
+    m_ptOrigin.x = ::MulDiv(m_ptOrigin.x, static_cast<int>(nDpi), static_cast<int>(old));
+    m_ptOrigin.y = ::MulDiv(m_ptOrigin.y, static_cast<int>(nDpi), static_cast<int>(old));
+    ForgetShownHeight();
+    if (!GetSafeHwnd())
+        return;
+    CRect rc;
+    GetClientRect(&rc);
+    ResizeChildWindows(rc.Width(), rc.Height());
+    UpdatedItems();
+    UpdateMoveAllItems();
+}
+
+// Editors of the value items use the tree's fonts: they get the same fonts at the new DPI.
+void CPropTree::RetargetEditorFonts(CPropTreeFonts* pOld)
+{
+    if (!m_wndList.GetSafeHwnd())
+        return;
+    for (HWND child = ::GetWindow(m_wndList.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(child, WM_GETFONT, 0, 0));
+        CFont* replacement = font == pOld->Normal()->m_hObject ? m_pFonts->Normal()
+                             : font == pOld->Bold()->m_hObject ? m_pFonts->Bold()
+                                                               : nullptr;
+        if (replacement)
+            ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(replacement->m_hObject), TRUE);
+    }
+}
+
 void CPropTree::InvalidateControl()
 {
     // The children are named explicitly: a tree created with WS_CLIPCHILDREN would
@@ -173,43 +228,22 @@ void CPropTree::InvalidateControl()
 
 CFont* CPropTree::GetNormalFont() { return s_pNormalFont; }
 CFont* CPropTree::GetBoldFont() { return s_pBoldFont; }
+CFont* CPropTree::GetNormalFont(CPropTree* pTree) { return pTree ? pTree->m_pFonts->Normal() : s_pNormalFont; }
+CFont* CPropTree::GetBoldFont(CPropTree* pTree) { return pTree ? pTree->m_pFonts->Bold() : s_pBoldFont; }
 
+// The screen's pair stays while any tree exists, so the static accessors keep answering.
 void CPropTree::InitGlobalResources()
 {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = 500;  // without the padded-border field, which every version accepts
-    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
-    const LOGFONTW& menu = metrics.lfMenuFont;
-
-    LOGFONTW font{};
-    HWND desktop = ::GetDesktopWindow();
-    HDC screen = ::GetWindowDC(desktop);
-    font.lfCharSet = static_cast<BYTE>(::GetTextCharsetInfo(screen, nullptr, 0));
-    font.lfHeight = menu.lfHeight;
-    font.lfWeight = menu.lfWeight;
-    font.lfItalic = menu.lfItalic;
-    ::lstrcpynW(font.lfFaceName, menu.lfFaceName, LF_FACESIZE);
-
-    if (menu.lfCharSet <= SYMBOL_CHARSET) {
-        bool found = false;
-        ::EnumFontFamiliesW(screen, nullptr, reinterpret_cast<FONTENUMPROCW>(&FindPreferredFace),
-                            reinterpret_cast<LPARAM>(&found));
-        ::lstrcpynW(font.lfFaceName, found ? kPreferredFace : kFallbackFace, LF_FACESIZE);
-    }
-    ::ReleaseDC(desktop, screen);
-
-    s_pNormalFont = new CFont;
-    s_pNormalFont->CreateFontIndirect(&font);
-    font.lfWeight = FW_BOLD;
-    s_pBoldFont = new CFont;
-    s_pBoldFont->CreateFontIndirect(&font);
+    g_pScreenFonts = CPropTreeFonts::Acquire(mfc_utils::screen_dpi());
+    s_pNormalFont = g_pScreenFonts->Normal();
+    s_pBoldFont = g_pScreenFonts->Bold();
 }
 
 void CPropTree::FreeGlobalResources()
 {
-    delete s_pNormalFont;
+    CPropTreeFonts::Release(g_pScreenFonts);
+    g_pScreenFonts = nullptr;
     s_pNormalFont = nullptr;
-    delete s_pBoldFont;
     s_pBoldFont = nullptr;
 }
 
@@ -651,9 +685,10 @@ long CPropTree::HitTest(const POINT& pt)
     if (!item)
         return PTHT_EMPTY;
     const long column = m_ptOrigin.x;
-    if (!item->IsRootLevel() && pt.x >= column - 5 && pt.x <= column + 5)
+    const long half = ScaleToDpi(kDividerHitHalfWidth);
+    if (!item->IsRootLevel() && pt.x >= column - half && pt.x <= column + half)
         return PTHT_DIVIDER;
-    if (pt.x > column + 5)
+    if (pt.x > column + half)
         return PTHT_VALUE;
     const POINT tree = {pt.x, pt.y + m_ptOrigin.y};
     if (item->HitExpand(tree))
@@ -754,13 +789,14 @@ long CPropTree::GetColumn() { return m_ptOrigin.x; }
 
 void CPropTree::SetColumn(long nColumn)
 {
-    nColumn = std::max(nColumn, kMinColumn);
+    nColumn = std::max(nColumn, ScaleToDpi(kMinColumn));
     if (GetSafeHwnd()) {
         CRect rc;
         GetClientRect(&rc);
         // The right bound wins, also when the control is narrower than the left one.
-        if (!rc.IsRectEmpty() && nColumn >= rc.Width() - kColumnMargin)
-            nColumn = rc.Width() - kColumnMargin;
+        const long margin = ScaleToDpi(kColumnMargin);
+        if (!rc.IsRectEmpty() && nColumn >= rc.Width() - margin)
+            nColumn = rc.Width() - margin;
     }
     m_ptOrigin.x = nColumn;
     InvalidateControl();

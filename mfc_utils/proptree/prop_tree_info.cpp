@@ -44,14 +44,14 @@ void CPropTreeInfo::OnPaint()
     }
 
     HGDIOBJ oldFont = nullptr;
-    if (CFont* bold = CPropTree::GetBoldFont())
+    if (CFont* bold = CPropTree::GetBoldFont(m_pPropOwner))
         oldFont = ::SelectObject(dc, bold->m_hObject);
     CRect titleRect(rc);
     ::DrawTextW(dc, title.GetString(), title.GetLength(), &titleRect, DT_CALCRECT | DT_SINGLELINE);
     ::DrawTextW(dc, title.GetString(), title.GetLength(), &titleRect, DT_SINGLELINE);
 
     CRect bodyRect(rc.left, titleRect.bottom, rc.right, rc.bottom);
-    if (CFont* normal = CPropTree::GetNormalFont()) {
+    if (CFont* normal = CPropTree::GetNormalFont(m_pPropOwner)) {
         HGDIOBJ previous = ::SelectObject(dc, normal->m_hObject);
         if (!oldFont)
             oldFont = previous;

@@ -1,16 +1,16 @@
 #include <mfc_utils/proptree/prop_tree_item.h>
 
+#include <mfc_utils/frame/high_contrast.h>
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_row_metrics.h"
 
 #include <optional>
 
 namespace {
 
-constexpr long kIndent = 16;
-constexpr long kCheckBoxSize = 14;
-constexpr long kCheckBoxTextShift = 24;
+using mfc_utils::detail::PropTreeRowMetrics;
 
 // Selects an object for the lifetime of the scope.
 class SelectScope {
@@ -99,7 +99,7 @@ CPropTreeItem& CPropTreeItem::operator=(const CPropTreeItem& other)
 CPropTreeItem::~CPropTreeItem() = default;
 
 void CPropTreeItem::DrawAttribute(CDC*, const RECT&) {}
-long CPropTreeItem::GetHeight() { return 21; }
+long CPropTreeItem::GetHeight() { return m_pPropOwner ? m_pPropOwner->GetRowHeight() : 21; }
 PTREE_VALUE CPropTreeItem::GetItemValue() { return 0; }
 void CPropTreeItem::SetItemValue(PTREE_VALUE) {}
 void CPropTreeItem::OnMove() {}
@@ -241,18 +241,20 @@ long CPropTreeItem::DrawItem(CDC* pDC, const RECT& rc, long x, long y)
     const long column = tree->GetColumn();
     const long oy = tree->GetOrigin().y;
     const bool rootLevel = IsRootLevel() != 0;
-    const long m = h / 2 - 6;
+    const PropTreeRowMetrics metrics(*tree);
+    const long m = metrics.BoxTop(h);
 
-    m_rcAttribute.SetRect(column + 5, y - oy, rc.right, y - oy + h - 1);
-    const CRect label(x + kIndent, y - oy, rootLevel ? rc.right : column, y - oy + h);
+    m_rcAttribute.SetRect(column + metrics.textInset, y - oy, rc.right, y - oy + h - 1);
+    const CRect label(x + metrics.indent, y - oy, rootLevel ? rc.right : column, y - oy + h);
 
     if (HasChildren())
-        m_rcExpand.SetRect(4, y + m, 12, y + m + 8);
+        m_rcExpand.SetRect(metrics.boxLeft, y + m, metrics.boxLeft + metrics.boxSize - 1, y + m + metrics.boxSize - 1);
     else
         m_rcExpand.SetRectEmpty();
-    if (IsCheckBox())
-        m_rcCheckBox.SetRect(label.left + 5, y + m, label.left + 5 + kCheckBoxSize, y + m + kCheckBoxSize);
-    else
+    if (IsCheckBox()) {
+        const long left = label.left + metrics.textInset;
+        m_rcCheckBox.SetRect(left, y + m, left + metrics.checkBoxSize, y + m + metrics.checkBoxSize);
+    } else
         m_rcCheckBox.SetRectEmpty();
 
     // Rows outside the list's paint clip keep their geometry and place but draw nothing.
@@ -261,7 +263,7 @@ long CPropTreeItem::DrawItem(CDC* pDC, const RECT& rc, long x, long y)
 
     long total = h;
     if (IsExpanded() && m_pChild) {
-        const long childX = rootLevel ? x : x + kIndent;
+        const long childX = rootLevel ? x : x + metrics.indent;
         long childY = y + h;
         for (CPropTreeItem* child = m_pChild; child; child = child->m_pSibling) {
             const long used = child->DrawItem(pDC, rc, childX, childY);
@@ -279,32 +281,20 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long, long y, long h, cons
     const long column = tree->GetColumn();
     const long oy = tree->GetOrigin().y;
     const bool rootLevel = IsRootLevel() != 0;
-    const long m = h / 2 - 6;
+    const PropTreeRowMetrics metrics(*tree);
+    const long m = metrics.BoxTop(h);
     const bool enabled = tree->GetSafeHwnd() == nullptr || tree->IsWindowEnabled();
+    // High contrast: the boxes and lines in the window's colours, the labels as window text.
+    const bool contrast = mfc_utils::high_contrast_on();
+    const COLORREF lineColour = ::GetSysColor(contrast ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW);
 
     if (rootLevel) {
         SelectScope brush(dc, ::GetSysColorBrush(COLOR_BTNFACE));
         ::PatBlt(dc, rc.left, label.top, rc.right - rc.left + 1, h, PATCOPY);
     }
 
-    if (HasChildren()) {
-        const int left = 4;
-        const int top = y + m - oy;
-        HPEN shadow = ::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
-        {
-            SelectScope pen(dc, shadow);
-            SelectScope brush(dc, ::GetStockObject(rootLevel ? NULL_BRUSH : WHITE_BRUSH));
-            ::Rectangle(dc, left, top, left + 9, top + 9);
-            ::SelectObject(dc, ::GetStockObject(BLACK_PEN));
-            ::MoveToEx(dc, left + 2, top + 4, nullptr);
-            ::LineTo(dc, left + 7, top + 4);
-            if (!IsExpanded()) {
-                ::MoveToEx(dc, left + 4, top + 2, nullptr);
-                ::LineTo(dc, left + 4, top + 7);
-            }
-        }
-        ::DeleteObject(shadow);
-    }
+    if (HasChildren())
+        DrawExpandBox(dc, metrics, y + m - oy, contrast, rootLevel);
 
     HGDIOBJ oldFont = nullptr;
     {
@@ -313,23 +303,23 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long, long y, long h, cons
         if (!rootLevel)
             clip.emplace(dc, label);
 
-        CRect text(label.left + 5, label.top, label.right, label.bottom);
+        CRect text(label.left + metrics.textInset, label.top, label.right, label.bottom);
         if (IsCheckBox())
-            text.OffsetRect(kCheckBoxTextShift, 0);
+            text.OffsetRect(metrics.checkBoxTextShift, 0);
 
         if (!m_sLabelText.IsEmpty()) {
-            CFont* font = rootLevel ? CPropTree::GetBoldFont() : CPropTree::GetNormalFont();
+            CFont* font = rootLevel ? CPropTree::GetBoldFont(tree) : CPropTree::GetNormalFont(tree);
             if (font)
                 oldFont = ::SelectObject(dc, font->m_hObject);
-            ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
+            ::SetTextColor(dc, ::GetSysColor(contrast && !rootLevel ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
             ::SetBkMode(dc, TRANSPARENT);
             ::DrawTextW(dc, m_sLabelText.GetString(), m_sLabelText.GetLength(), &text,
                         DT_CALCRECT | DT_SINGLELINE | DT_VCENTER);
             if (IsSelected()) {
                 SelectScope pen(dc, ::GetStockObject(NULL_PEN));
                 SelectScope brush(dc, ::GetSysColorBrush(COLOR_HIGHLIGHT));
-                ::Rectangle(dc, 16, label.top, label.right, label.bottom);
-                ::SetTextColor(dc, ::GetSysColor(COLOR_BTNHIGHLIGHT));
+                ::Rectangle(dc, metrics.indent, label.top, label.right, label.bottom);
+                ::SetTextColor(dc, ::GetSysColor(contrast ? COLOR_HIGHLIGHTTEXT : COLOR_BTNHIGHLIGHT));
             }
             if (!enabled)
                 ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
@@ -345,14 +335,13 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long, long y, long h, cons
     }
 
     // Dotted separator on the row's last line.
-    const COLORREF shadowColour = ::GetSysColor(COLOR_BTNSHADOW);
     const int lineY = y - oy + h - 1;
-    for (long dotX = 16; dotX <= rc.right; dotX += 2)
-        ::SetPixelV(dc, dotX, lineY, shadowColour);
+    for (long dotX = metrics.indent; dotX <= rc.right; dotX += 2)
+        ::SetPixelV(dc, dotX, lineY, lineColour);
 
     if (!rootLevel) {
-        HPEN dark = ::CreatePen(PS_SOLID, 1, shadowColour);
-        HPEN light = ::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNHIGHLIGHT));
+        HPEN dark = ::CreatePen(PS_SOLID, 1, lineColour);
+        HPEN light = ::CreatePen(PS_SOLID, 1, ::GetSysColor(contrast ? COLOR_WINDOW : COLOR_BTNHIGHLIGHT));
         {
             SelectScope pen(dc, dark);
             ::MoveToEx(dc, column, label.top, nullptr);
@@ -370,4 +359,34 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long, long y, long h, cons
 
     if (oldFont)
         ::SelectObject(dc, oldFont);
+}
+
+// The plus or minus box at the row's left edge: hollow on headings, filled below them.
+void CPropTreeItem::DrawExpandBox(HDC dc, const PropTreeRowMetrics& metrics, long top, bool contrast,
+                                  bool rootLevel)
+{
+    const long left = metrics.boxLeft;
+    const long size = metrics.boxSize;
+    const long stroke = metrics.strokeWidth;
+    HPEN outline = ::CreatePen(stroke > 1 ? PS_INSIDEFRAME : PS_SOLID, stroke,
+                               ::GetSysColor(contrast ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
+    {
+        SelectScope pen(dc, outline);
+        SelectScope brush(dc, rootLevel ? ::GetStockObject(NULL_BRUSH)
+                              : contrast ? ::GetSysColorBrush(COLOR_WINDOW)
+                                         : ::GetStockObject(WHITE_BRUSH));
+        ::Rectangle(dc, left, top, left + size, top + size);
+    }
+    ::DeleteObject(outline);
+
+    HBRUSH glyph = ::CreateSolidBrush(contrast ? ::GetSysColor(COLOR_WINDOWTEXT) : RGB(0, 0, 0));
+    const long inset = metrics.glyphInset;
+    const long centre = metrics.glyphCentre;
+    const RECT minus = {left + inset, top + centre, left + size - inset, top + centre + stroke};
+    ::FillRect(dc, &minus, glyph);
+    if (!IsExpanded()) {
+        const RECT bar = {left + centre, top + inset, left + centre + stroke, top + size - inset};
+        ::FillRect(dc, &bar, glyph);
+    }
+    ::DeleteObject(glyph);
 }

@@ -5,6 +5,9 @@
 #include <mfc_utils/mfc_utils_api.h>
 
 class CPropTree;
+namespace mfc_utils::detail {
+struct PropTreeRowMetrics;
+}
 
 // State bits of CPropTreeItem::m_dwState.
 constexpr DWORD PTIS_SELECTED = 0x00000001;
@@ -122,6 +125,8 @@ protected:
 private:
     friend class CPropTree;
     void DrawRow(CDC* pDC, const RECT& rc, long x, long y, long h, const CRect& rcLabel);
+    void DrawExpandBox(HDC dc, const mfc_utils::detail::PropTreeRowMetrics& metrics, long top, bool contrast,
+                       bool rootLevel);
 
     // The tree's bookkeeping, so that visibility, the previous row and pending deletion
     // are answered without walking the tree.

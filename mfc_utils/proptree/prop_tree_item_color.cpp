@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <mfc_utils/frame/library_context.h>
+#include <mfc_utils/frame/high_contrast.h>
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_color_palette.h"
@@ -49,10 +50,10 @@ void CPropTreeItemColor::DrawAttribute(CDC* pDC, const RECT& rc)
 {
     if (!pDC)
         return;
-    CFont* font = IsReadOnly() ? CPropTree::GetNormalFont() : CPropTree::GetBoldFont();
+    CFont* font = IsReadOnly() ? CPropTree::GetNormalFont(m_pPropOwner) : CPropTree::GetBoldFont(m_pPropOwner);
     CFont* oldFont = font ? pDC->SelectObject(font) : nullptr;
     const bool enabled = !m_pPropOwner || !m_pPropOwner->GetSafeHwnd() || m_pPropOwner->IsWindowEnabled();
-    pDC->SetTextColor(enabled ? RGB(0, 0, 0) : ::GetSysColor(COLOR_GRAYTEXT));
+    pDC->SetTextColor(enabled ? mfc_utils::scheme_colour(RGB(0, 0, 0), COLOR_WINDOWTEXT) : ::GetSysColor(COLOR_GRAYTEXT));
 
     // The swatch: as high as the value rectangle less its top pixel, one pixel narrower.
     const int height = rc.bottom - rc.top;
@@ -113,7 +114,7 @@ void CPropTreeItemColor::OnCommit()
 void CPropTreeItemColor::OnPaint()
 {
     CPaintDC dc(this);
-    CPropTreeColorPalette::Paint(dc, m_nSpot, m_bButton, m_rcButton, CPropTree::GetNormalFont());
+    CPropTreeColorPalette::Paint(dc, m_nSpot, m_bButton, m_rcButton, CPropTree::GetNormalFont(m_pPropOwner));
 }
 
 void CPropTreeItemColor::OnMouseMove(UINT nFlags, CPoint point)
