@@ -66,6 +66,7 @@ BEGIN_MESSAGE_MAP(CPropTree, CWnd)
     ON_WM_ENABLE()
     ON_WM_SYSCOLORCHANGE()
     ON_MESSAGE(mfc_utils::kWmDpiChangedAfterParent, &CPropTree::OnDpiChangedAfterParent)
+    ON_MESSAGE(WM_SETTINGCHANGE, &CPropTree::OnSettingChange)
 END_MESSAGE_MAP()
 
 CPropTree::CPropTree()
@@ -159,6 +160,13 @@ void CPropTree::OnSysColorChange()
 {
     CWnd::OnSysColorChange();
     InvalidateControl();
+}
+
+// High contrast going on or off comes as a setting change.
+LRESULT CPropTree::OnSettingChange(WPARAM, LPARAM)
+{
+    InvalidateControl();
+    return 0;
 }
 
 CWnd* CPropTree::GetCtrlParent() { return &m_wndList; }

@@ -158,6 +158,7 @@ protected:
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnSysColorChange();
     afx_msg LRESULT OnDpiChangedAfterParent(WPARAM, LPARAM);
+    afx_msg LRESULT OnSettingChange(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
     CPropTreeList m_wndList;

@@ -26,7 +26,8 @@ void CPropTreeInfo::OnPaint()
     ::PatBlt(dc, rc.left, rc.top, rc.Width(), rc.Height(), PATCOPY);
     ::SelectObject(dc, oldBrush);
     ::DrawEdge(dc, &rc, BDR_SUNKENOUTER, BF_RECT);
-    rc.DeflateRect(4, 4);
+    const int border = m_pPropOwner ? m_pPropOwner->ScaleToDpi(4) : 4;
+    rc.DeflateRect(border, border);
 
     const bool enabled = !m_pPropOwner || !m_pPropOwner->GetSafeHwnd() || m_pPropOwner->IsWindowEnabled();
     ::SetTextColor(dc, ::GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
