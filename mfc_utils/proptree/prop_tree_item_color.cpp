@@ -7,12 +7,13 @@
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_color_palette.h"
+#include "prop_tree_fonts.h"
+
+#include <mfc_utils/frame/window_dpi.h>
 
 namespace {
 
 const UINT k_idcHand = 8000;
-const int k_paletteWidth = 150;
-const int k_paletteHeight = 120;
 
 } // namespace
 
@@ -25,11 +26,13 @@ BEGIN_MESSAGE_MAP(CPropTreeItemColor, CWnd)
     ON_WM_SETCURSOR()
     ON_WM_KILLFOCUS()
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
+    ON_MESSAGE(mfc_utils::kWmDpiChanged, &CPropTreeItemColor::OnDpiChanged)
 END_MESSAGE_MAP()
 
 CPropTreeItemColor::CPropTreeItemColor() = default;
 
-CPropTreeItemColor::~CPropTreeItemColor() = default;
+CPropTreeItemColor::~CPropTreeItemColor() { CPropTreeFonts::Release(m_pPaletteFonts); }
 
 void CPropTreeItemColor::SetDefaultColorsList(COLORREF* pColors)
 {
@@ -82,8 +85,10 @@ void CPropTreeItemColor::OnActivate()
         return;
     mfc_utils::library_context_scope context;
 
-    CRect rect(m_rcAttribute.left, m_rcAttribute.top, m_rcAttribute.left + k_paletteWidth,
-               m_rcAttribute.top + k_paletteHeight);
+    // A new palette opens at the tree's DPI; a shown one has its own.
+    const SIZE size = CPropTreeColorPalette::WindowSize(m_hWnd ? m_nPaletteDpi : m_pPropOwner->GetDpi());
+    CRect rect(m_rcAttribute.left, m_rcAttribute.top, m_rcAttribute.left + size.cx - 1,
+               m_rcAttribute.top + size.cy);
     list->ClientToScreen(&rect);
     if (!m_hWnd) {
         LPCWSTR windowClass =
@@ -91,9 +96,9 @@ void CPropTreeItemColor::OnActivate()
                                 reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
         if (!CreateEx(0, windowClass, L"", WS_POPUP | WS_DLGFRAME, rect, list, 0))
             return;
-        m_rcButton.SetRect(40, 94, 110, 114);
+        SetPaletteDpi(m_pPropOwner->GetDpi());
     }
-    SetWindowPos(nullptr, rect.left, rect.top, k_paletteWidth + 1, k_paletteHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
+    SetWindowPos(nullptr, rect.left, rect.top, size.cx, size.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
     SetFocus();
 }
 
@@ -114,7 +119,39 @@ void CPropTreeItemColor::OnCommit()
 void CPropTreeItemColor::OnPaint()
 {
     CPaintDC dc(this);
-    CPropTreeColorPalette::Paint(dc, m_nSpot, m_bButton, m_rcButton, CPropTree::GetNormalFont(m_pPropOwner));
+    CPropTreeColorPalette::Paint(dc, m_nSpot, m_bButton, m_rcButton, m_pPaletteFonts ? m_pPaletteFonts->Normal() : nullptr,
+                                 m_nPaletteDpi);
+}
+
+void CPropTreeItemColor::SetPaletteDpi(UINT nDpi)
+{
+    CPropTreeFonts* previous = m_pPaletteFonts;
+    m_pPaletteFonts = CPropTreeFonts::Acquire(nDpi);
+    CPropTreeFonts::Release(previous);
+    m_nPaletteDpi = nDpi;
+    CClientDC dc(this);
+    m_rcButton = CPropTreeColorPalette::ButtonRect(dc, m_pPaletteFonts->Normal(), nDpi);
+}
+
+// The palette moved to a monitor of another DPI: new fonts, cells and button, its size
+// for that DPI at the place the system suggests.
+LRESULT CPropTreeItemColor::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    SetPaletteDpi(LOWORD(wParam));
+    const SIZE size = CPropTreeColorPalette::WindowSize(m_nPaletteDpi);
+    const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+    const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{0, 0};
+    SetWindowPos(nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0 : SWP_NOMOVE));
+    Invalidate();
+    return 0;
+}
+
+void CPropTreeItemColor::OnDestroy()
+{
+    CWnd::OnDestroy();
+    CPropTreeFonts::Release(m_pPaletteFonts);
+    m_pPaletteFonts = nullptr;
+    m_nPaletteDpi = 0;
 }
 
 void CPropTreeItemColor::OnMouseMove(UINT nFlags, CPoint point)
