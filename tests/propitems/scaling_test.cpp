@@ -131,9 +131,7 @@ TEST(PropItemsScaling, SwatchFollowsTheRow)
 
 namespace {
 
-// None of these is a colour of the standard scheme.
-constexpr test_support::HighContrastScheme::Colours kScheme = {RGB(16, 16, 64), RGB(255, 255, 128),
-                                                              RGB(0, 160, 0), RGB(255, 192, 255)};
+constexpr auto kScheme = test_support::HighContrastScheme::kDistinct;
 
 bool has_colour(const std::vector<COLORREF>& pixels, const RECT& rc, int width, COLORREF c)
 {

@@ -291,42 +291,8 @@ TEST(PropTreeScaling, ManyDpiChangesLeaveTheGdiHeadroom)
 }
 
 namespace {
-
-// Dark blue, light yellow, green and pink: none is a colour of the standard scheme.
-constexpr test_support::HighContrastScheme::Colours kScheme = {RGB(16, 16, 64), RGB(255, 255, 128),
-                                                              RGB(0, 160, 0), RGB(255, 192, 255)};
-
-// c is one of the scheme's colours or, where text is smoothed, a mix of two of them.
-bool scheme_or_mix(COLORREF c)
-{
-    const COLORREF colours[] = {kScheme.background, kScheme.text, kScheme.highlight, kScheme.highlightText};
-    const int channel[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
-    for (COLORREF a : colours)
-        for (COLORREF b : colours) {
-            const int from[3] = {GetRValue(a), GetGValue(a), GetBValue(a)};
-            const int to[3] = {GetRValue(b), GetGValue(b), GetBValue(b)};
-            int widest = 0;
-            for (int i = 1; i < 3; ++i)
-                if (std::abs(to[i] - from[i]) > std::abs(to[widest] - from[widest]))
-                    widest = i;
-            const int span = to[widest] - from[widest];
-            const double t = span ? double(channel[widest] - from[widest]) / span : 0.0;
-            if (t < 0.0 || t > 1.0)
-                continue;
-            bool fits = true;
-            for (int i = 0; i < 3; ++i)
-                fits = fits && std::abs(channel[i] - (from[i] + t * (to[i] - from[i]))) <= 3.0;
-            if (fits)
-                return true;
-        }
-    return false;
-}
-
-int foreign_pixels(const std::vector<COLORREF>& pixels)
-{
-    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](COLORREF c) { return !scheme_or_mix(c); }));
-}
-
+constexpr auto kScheme = test_support::HighContrastScheme::kDistinct;
+int foreign_pixels(const std::vector<COLORREF>& pixels) { return test_support::foreign_pixels(kScheme, pixels); }
 } // namespace
 
 TEST(PropTreeScaling, HighContrastDrawsOnlyTheSchemeColours)

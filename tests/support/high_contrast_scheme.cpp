@@ -1,5 +1,8 @@
 #include "high_contrast_scheme.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace test_support {
 namespace {
 
@@ -46,8 +49,7 @@ COLORREF SchemeColour(int index, const HighContrastScheme::Colours& c)
 } // namespace
 
 HighContrastScheme::HighContrastScheme(const Colours& colours)
-    : m_colours(colours),
-      m_patch(::GetModuleHandleW(L"mfc_utils.dll"), "USER32.dll", "SystemParametersInfoW",
+    : m_patch(::GetModuleHandleW(L"mfc_utils.dll"), "USER32.dll", "SystemParametersInfoW",
               reinterpret_cast<void*>(&StubSystemParametersInfo))
 {
     g_realSystemParametersInfo = m_patch.original_as<BOOL(WINAPI*)(UINT, UINT, PVOID, UINT)>();
@@ -65,10 +67,35 @@ HighContrastScheme::~HighContrastScheme()
     ::SetSysColors(static_cast<int>(m_indices.size()), m_indices.data(), m_saved.data());
 }
 
-bool HighContrastScheme::holds(COLORREF c) const
+bool scheme_or_mix(const HighContrastScheme::Colours& colours, COLORREF c)
 {
-    return c == m_colours.background || c == m_colours.text || c == m_colours.highlight ||
-           c == m_colours.highlightText;
+    const COLORREF four[] = {colours.background, colours.text, colours.highlight, colours.highlightText};
+    const int channel[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+    for (COLORREF a : four)
+        for (COLORREF b : four) {
+            const int from[3] = {GetRValue(a), GetGValue(a), GetBValue(a)};
+            const int to[3] = {GetRValue(b), GetGValue(b), GetBValue(b)};
+            int widest = 0;
+            for (int i = 1; i < 3; ++i)
+                if (std::abs(to[i] - from[i]) > std::abs(to[widest] - from[widest]))
+                    widest = i;
+            const int span = to[widest] - from[widest];
+            const double t = span ? double(channel[widest] - from[widest]) / span : 0.0;
+            if (t < 0.0 || t > 1.0)
+                continue;
+            bool fits = true;
+            for (int i = 0; i < 3; ++i)
+                fits = fits && std::abs(channel[i] - (from[i] + t * (to[i] - from[i]))) <= 3.0;
+            if (fits)
+                return true;
+        }
+    return false;
+}
+
+int foreign_pixels(const HighContrastScheme::Colours& colours, const std::vector<COLORREF>& pixels)
+{
+    return static_cast<int>(
+        std::count_if(pixels.begin(), pixels.end(), [&](COLORREF c) { return !scheme_or_mix(colours, c); }));
 }
 
 } // namespace test_support

@@ -22,21 +22,23 @@ public:
         COLORREF highlight;
         COLORREF highlightText;
     };
-    static constexpr Colours kBlack = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 255, 255), RGB(0, 0, 0)};
+    // Dark blue, light yellow, green and pink: none is a colour of the standard scheme.
+    static constexpr Colours kDistinct = {RGB(16, 16, 64), RGB(255, 255, 128), RGB(0, 160, 0), RGB(255, 192, 255)};
 
-    explicit HighContrastScheme(const Colours& colours = kBlack);
+    explicit HighContrastScheme(const Colours& colours = kDistinct);
     ~HighContrastScheme();
     HighContrastScheme(const HighContrastScheme&) = delete;
     HighContrastScheme& operator=(const HighContrastScheme&) = delete;
 
-    // True when c is one of the scheme's colours.
-    bool holds(COLORREF c) const;
-
 private:
-    Colours m_colours;
     std::vector<int> m_indices;
     std::vector<COLORREF> m_saved;
     ImportPatch m_patch;
 };
+
+// c is one of the colours or, where text is smoothed, a mix of two of them.
+bool scheme_or_mix(const HighContrastScheme::Colours& colours, COLORREF c);
+// How many of the pixels are neither.
+int foreign_pixels(const HighContrastScheme::Colours& colours, const std::vector<COLORREF>& pixels);
 
 } // namespace test_support
