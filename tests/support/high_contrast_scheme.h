@@ -22,6 +22,8 @@ public:
         COLORREF highlight;
         COLORREF highlightText;
     };
+    // The usual black scheme: white text, cyan selection.
+    static constexpr Colours kBlack = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(26, 235, 255), RGB(0, 0, 0)};
     // Dark blue, light yellow, green and pink: none is a colour of the standard scheme.
     static constexpr Colours kDistinct = {RGB(16, 16, 64), RGB(255, 255, 128), RGB(0, 160, 0), RGB(255, 192, 255)};
 
