@@ -98,8 +98,9 @@ void CPropTreeItemCombo::OnActivate()
 {
     if (!m_hWnd)
         return;
+    const long drop = m_bDropHeightSet || !m_pPropOwner ? m_nDropHeight : m_pPropOwner->ScaleToDpi(m_nDropHeight);
     SetWindowPos(nullptr, m_rcAttribute.left, m_rcAttribute.top, m_rcAttribute.right - m_rcAttribute.left + 1,
-                 m_rcAttribute.bottom - m_rcAttribute.top + m_nDropHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
+                 m_rcAttribute.bottom - m_rcAttribute.top + drop, SWP_NOZORDER | SWP_SHOWWINDOW);
     SetFocus();
     if (GetCount() > 0)
         ShowDropDown(TRUE);
