@@ -32,7 +32,12 @@ END_MESSAGE_MAP()
 
 CPropTreeItemColor::CPropTreeItemColor() = default;
 
-CPropTreeItemColor::~CPropTreeItemColor() { CPropTreeFonts::Release(m_pPaletteFonts); }
+CPropTreeItemColor::~CPropTreeItemColor()
+{
+    // The window, if any, goes after this body: it finds no fonts left to release.
+    CPropTreeFonts::Release(m_pPaletteFonts);
+    m_pPaletteFonts = nullptr;
+}
 
 void CPropTreeItemColor::SetDefaultColorsList(COLORREF* pColors)
 {
