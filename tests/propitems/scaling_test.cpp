@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "high_contrast_scheme.h"
+#include "process_figures.h"
 #include "tree_host.h"
 
 using propitems_test::TreeHost;
@@ -110,6 +111,33 @@ TEST(PropItemsScaling, PaletteTakesANewDpi)
     const CRect button(at_dpi(40, 192), at_dpi(94, 192), at_dpi(110, 192), at_dpi(114, 192));
     EXPECT_EQ(GetSysColor(COLOR_BTNHIGHLIGHT), at(button.left, button.top)) << "the raised button";
     EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), at(button.right - 1, button.bottom - 1));
+}
+
+TEST(PropItemsScaling, PaletteDpiChangesGiveTheirFontsBack)
+{
+    OpenPalette p;
+    ASSERT_NE(nullptr, p.palette);
+    auto cycle = [&] {
+        for (UINT dpi : {120u, 192u, test_support::screen_dpi()}) {
+            SendMessageW(p.palette, kWmDpiChanged, MAKEWPARAM(dpi, dpi), 0);
+            RedrawWindow(p.palette, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        }
+    };
+    cycle();  // whatever the system creates once
+    const long before = test_support::gdi_headroom();
+    for (int i = 0; i < 30; ++i)
+        cycle();
+    EXPECT_EQ(before, test_support::gdi_headroom());
+
+    // The palette gave back the fonts of the DPIs it left: the 192-DPI pair goes with the
+    // last tree that takes it and leaves it again.
+    constexpr UINT kWmDpiChangedAfterParent = 0x02E3;
+    test_support::DpiStub stub(192);
+    SendMessageW(p.host.tree.m_hWnd, kWmDpiChangedAfterParent, 0, 0);
+    const HGDIOBJ font192 = CPropTree::GetNormalFont(&p.host.tree)->m_hObject;
+    stub.set(test_support::screen_dpi());
+    SendMessageW(p.host.tree.m_hWnd, kWmDpiChangedAfterParent, 0, 0);
+    EXPECT_EQ(0u, static_cast<unsigned>(GetObjectType(font192)));
 }
 
 // The swatch is as high as the value rectangle less a pixel: it grows with the row.
