@@ -4,6 +4,9 @@
 //   gallery.exe OUTDIR          tour: picture the main window before and after edits, open
 //                               every page, write OUTDIR\*.bmp, close all, exit
 //   gallery.exe OUTDIR --stay   the main window (pages in its menu), until it is closed
+//   ... --high-contrast         either of them in a high-contrast scheme (Wine offers none:
+//                               the library is told it is on, the system colours are set
+//                               and put back at the end)
 // The exit code is 1 when a picture could not be written or the main window did not
 // react to an edit of the tour.
 #include <windows.h>
@@ -12,7 +15,10 @@
 #include <afxwin.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#include "high_contrast_scheme.h"
 
 #include "gallery_page.h"
 #include "gallery_state.h"
@@ -45,8 +51,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     int argc = 0;
     LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     gallery_state().outdir = argc > 1 ? argv[1] : L".";
-    const bool stay = argc > 2 && std::wstring(argv[2]) == L"--stay";
+    bool stay = false;
+    bool contrast = false;
+    for (int i = 2; i < argc; ++i) {
+        stay = stay || std::wstring(argv[i]) == L"--stay";
+        contrast = contrast || std::wstring(argv[i]) == L"--high-contrast";
+    }
     LocalFree(argv);
+    std::unique_ptr<test_support::HighContrastScheme> scheme;
+    if (contrast)
+        scheme = std::make_unique<test_support::HighContrastScheme>(test_support::HighContrastScheme::kBlack);
     CreateDirectoryW(gallery_state().outdir.c_str(), nullptr);
 
     OleInitialize(nullptr);

@@ -71,6 +71,22 @@ void save_picture(HWND window, const std::wstring& name)
         ++gallery_state().pictures_missing;
 }
 
+int page_px(int n)
+{
+    static const int dpi = [] {
+        HDC screen = GetDC(nullptr);
+        const int d = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        return d;
+    }();
+    return MulDiv(n, dpi, 96);
+}
+
+RECT page_rect(int left, int top, int right, int bottom)
+{
+    return {page_px(left), page_px(top), page_px(right), page_px(bottom)};
+}
+
 HWND create_page_window(HWND owner, const wchar_t* title, int width, int height)
 {
     static const ATOM page_class = [] {
@@ -83,7 +99,8 @@ HWND create_page_window(HWND owner, const wchar_t* title, int width, int height)
         return RegisterClassW(&wc);
     }();
     return CreateWindowExW(0, MAKEINTATOM(page_class), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                           40, 40, width, height, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+                           40, 40, page_px(width), page_px(height), owner, nullptr, GetModuleHandleW(nullptr),
+                           nullptr);
 }
 
 void pump_for(DWORD milliseconds)

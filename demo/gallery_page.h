@@ -31,6 +31,10 @@ struct GalleryPageRegistration {
 // the gallery fail.
 void save_picture(HWND window, const std::wstring& name);
 
+// A page's sizes are given at 96 DPI; these give them at the screen's.
+int page_px(int n);
+RECT page_rect(int left, int top, int right, int bottom);
+
 // A top-level window of the gallery's page class (button-face background, default font
 // for children that ask WM_GETFONT is left to each page): visible, owned by `owner`.
 HWND create_page_window(HWND owner, const wchar_t* title, int width, int height);

@@ -1,5 +1,7 @@
 #include "gallery_samples.h"
 
+#include "gallery_page.h"
+
 namespace {
 
 std::wstring long_text()
@@ -36,13 +38,15 @@ const wchar_t k_sample_long_path[] =
 
 void draw_splitter_state_images(CImageList& images)
 {
-    images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 4, 0);
+    // Drawn for the screen's DPI, as a caller should.
+    const int size = page_px(12);
+    images.Create(size, size, ILC_COLOR24 | ILC_MASK, 4, 0);
     HDC screen = ::GetDC(nullptr);
     for (int i = 0; i < 4; ++i) {
         HDC dc = ::CreateCompatibleDC(screen);
-        HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 12, 12);
+        HBITMAP bitmap = ::CreateCompatibleBitmap(screen, size, size);
         HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
-        const RECT all{0, 0, 12, 12};
+        const RECT all{0, 0, size, size};
         HBRUSH mask = ::CreateSolidBrush(RGB(255, 0, 255));
         ::FillRect(dc, &all, mask);
         ::DeleteObject(mask);
@@ -51,8 +55,8 @@ void draw_splitter_state_images(CImageList& images)
         HBRUSH fill = ::CreateSolidBrush(pressed ? RGB(0, 90, 200) : RGB(64, 64, 64));
         HGDIOBJ oldBrush = ::SelectObject(dc, fill);
         HGDIOBJ oldPen = ::SelectObject(dc, ::GetStockObject(NULL_PEN));
-        const POINT down[] = {{1, 3}, {11, 3}, {6, 9}};
-        const POINT up[] = {{1, 9}, {11, 9}, {6, 3}};
+        const POINT down[] = {{page_px(1), page_px(3)}, {page_px(11), page_px(3)}, {page_px(6), page_px(9)}};
+        const POINT up[] = {{page_px(1), page_px(9)}, {page_px(11), page_px(9)}, {page_px(6), page_px(3)}};
         ::Polygon(dc, closed ? up : down, 3);
         ::SelectObject(dc, oldPen);
         ::SelectObject(dc, oldBrush);

@@ -106,9 +106,9 @@ void show_values(HWND owner, bool tour)
     page->base = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(page_proc)));
     RECT client;
     GetClientRect(window, &client);
-    InflateRect(&client, -8, -8);
+    InflateRect(&client, -page_px(8), -page_px(8));
     page->tree.Create(WS_CHILD | WS_VISIBLE | PTREES_NOTIFY, client, CWnd::FromHandle(window), 100);
-    page->tree.SetColumn(130);
+    page->tree.SetColumn(page_px(130));
     fill(*page);
     if (!tour)
         return;                       // a person closes it

@@ -49,7 +49,7 @@ void show_proptree(HWND owner, bool tour)
 {
     HWND window = create_page_window(owner, L"Property tree", 340, 380);
     auto tree = std::make_unique<CPropTree>();
-    tree->Create(WS_CHILD | WS_VISIBLE | PTREES_NOTIFY, CRect(10, 10, 320, 360), CWnd::FromHandle(window), 1);
+    tree->Create(WS_CHILD | WS_VISIBLE | PTREES_NOTIFY, CRect(page_rect(10, 10, 320, 360)), CWnd::FromHandle(window), 1);
     CPropTreeItem* selected = fill(*tree);
     pump_for(200);
     // Focus and selection as a click on the row gives them.

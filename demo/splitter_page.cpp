@@ -30,29 +30,30 @@ public:
     void Build()
     {
         draw_splitter_state_images(m_images);
-        AddPane(m_top, kPaneTop, CRect(10, 10, 300, 150), L"Upper pane");
-        AddPane(m_bottom, kPaneBottom, CRect(10, 166, 300, 250), L"Lower pane");
-        AddPane(m_topRight, kPaneTopRight, CRect(320, 10, 610, 150), L"Upper pane");
-        AddPane(m_bottomRight, kPaneBottomRight, CRect(320, 166, 610, 250), L"Lower pane");
-        AddPane(m_left, kPaneLeft, CRect(10, 262, 150, 340), L"Left");
-        AddPane(m_right, kPaneRight, CRect(158, 262, 300, 340), L"Right");
+        AddPane(m_top, kPaneTop, CRect(page_rect(10, 10, 300, 150)), L"Upper pane");
+        AddPane(m_bottom, kPaneBottom, CRect(page_rect(10, 166, 300, 250)), L"Lower pane");
+        AddPane(m_topRight, kPaneTopRight, CRect(page_rect(320, 10, 610, 150)), L"Upper pane");
+        AddPane(m_bottomRight, kPaneBottomRight, CRect(page_rect(320, 166, 610, 250)), L"Lower pane");
+        AddPane(m_left, kPaneLeft, CRect(page_rect(10, 262, 150, 340)), L"Left");
+        AddPane(m_right, kPaneRight, CRect(page_rect(158, 262, 300, 340)), L"Right");
 
-        m_open.Create(WS_CHILD | WS_VISIBLE, CRect(10, 150, 300, 166), this, kOpenSplitter);
-        ::SetWindowPos(m_open.m_hWnd, nullptr, 10, 150, 290, 16, SWP_NOZORDER);
-        m_open.SetRange(60, 240);
+        m_open.Create(WS_CHILD | WS_VISIBLE, CRect(page_rect(10, 150, 300, 166)), this, kOpenSplitter);
+        ::SetWindowPos(m_open.m_hWnd, nullptr, page_px(10), page_px(150), page_px(290), page_px(16), SWP_NOZORDER);
+        m_open.SetRange(page_px(60), page_px(240));
         m_open.SetStateImages(&m_images, true);
         m_open.SetCaption(L"Layers");
         m_open.SetSecondaryCaption(12);
 
-        m_closed.Create(WS_CHILD | WS_VISIBLE, CRect(320, 150, 610, 166), this, kClosedSplitter);
-        ::SetWindowPos(m_closed.m_hWnd, nullptr, 320, 150, 290, 16, SWP_NOZORDER);
-        m_closed.SetRange(60, 240);
+        m_closed.Create(WS_CHILD | WS_VISIBLE, CRect(page_rect(320, 150, 610, 166)), this, kClosedSplitter);
+        ::SetWindowPos(m_closed.m_hWnd, nullptr, page_px(320), page_px(150), page_px(290), page_px(16),
+                       SWP_NOZORDER);
+        m_closed.SetRange(page_px(60), page_px(240));
         m_closed.SetStateImages(&m_images, true);
         m_closed.SetCaption(L"Attributes");
         m_closed.SetClosedState();
 
-        m_vertical.Create(WS_CHILD | WS_VISIBLE, CRect(150, 262, 158, 340), this, kVerticalSplitter);
-        m_vertical.SetRange(60, 240);
+        m_vertical.Create(WS_CHILD | WS_VISIBLE, CRect(page_rect(150, 262, 158, 340)), this, kVerticalSplitter);
+        m_vertical.SetRange(page_px(60), page_px(240));
 
         AddLink(m_linkNew, kLinkNew, 350, L"Project page (not visited)");
         AddLink(m_linkHover, kLinkHover, 375, L"Project page (mouse over it)");
@@ -103,7 +104,8 @@ private:
 
     void AddLink(CMyHyperLink& link, UINT id, int y, const wchar_t* text)
     {
-        const HWND item = ::CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE, 320, y, 260, 18,
+        const HWND item = ::CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE, page_px(320), page_px(y),
+                                            page_px(260), page_px(18),
                                             m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
                                             nullptr, nullptr);
         ::SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);

@@ -4,6 +4,9 @@
 
 #include "control_accessible.h"
 
+#include <mfc_utils/frame/high_contrast.h>
+#include <mfc_utils/frame/window_dpi.h>
+
 #include <shellapi.h>
 
 #include <string>
@@ -40,6 +43,9 @@ BEGIN_MESSAGE_MAP(CMyHyperLink, CStatic)
     ON_WM_SETCURSOR()
     ON_CONTROL_REFLECT(STN_CLICKED, &CMyHyperLink::OnClicked)
     ON_WM_CTLCOLOR_REFLECT()
+    ON_MESSAGE(mfc_utils::kWmDpiChangedAfterParent, &CMyHyperLink::OnDpiChangedAfterParent)
+    ON_MESSAGE(WM_SYSCOLORCHANGE, &CMyHyperLink::OnSchemeChange)
+    ON_MESSAGE(WM_SETTINGCHANGE, &CMyHyperLink::OnSchemeChange)
 END_MESSAGE_MAP()
 
 CMyHyperLink::CMyHyperLink() = default;
@@ -127,6 +133,7 @@ void CMyHyperLink::PreSubclassWindow()
     CFont previous;
     previous.Attach(m_underlineFont.Detach());
     m_underlineFont.CreateFontIndirect(&logFont);
+    m_fontDpi = mfc_utils::window_dpi(m_hWnd);
     SetFont(&m_underlineFont, TRUE);
 
     LoadHandCursor();
@@ -176,10 +183,46 @@ BOOL CMyHyperLink::PreTranslateMessage(MSG* pMsg)
 
 HBRUSH CMyHyperLink::CtlColor(CDC* pDC, UINT)
 {
-    // Visited wins over hover.
-    pDC->SetTextColor(m_visited ? m_visitedColor : m_hover ? m_hoverColor : m_linkColor);
+    pDC->SetTextColor(StateColour());
     pDC->SetBkMode(TRANSPARENT);
     return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+}
+
+// Visited wins over hover.
+COLORREF CMyHyperLink::StateColour() const
+{
+    const bool contrast = mfc_utils::high_contrast_on();
+    if (m_visited)
+        return contrast && !(m_chosenColours & kVisitedChosen) ? ::GetSysColor(COLOR_HOTLIGHT) : m_visitedColor;
+    if (m_hover)
+        return contrast && !(m_chosenColours & kHoverChosen) ? ::GetSysColor(COLOR_HIGHLIGHT) : m_hoverColor;
+    return contrast && !(m_chosenColours & kLinkChosen) ? ::GetSysColor(COLOR_HOTLIGHT) : m_linkColor;
+}
+
+// The underlined font follows the window to its new DPI.
+LRESULT CMyHyperLink::OnDpiChangedAfterParent(WPARAM, LPARAM)
+{
+    const UINT dpi = mfc_utils::window_dpi(m_hWnd);
+    if (m_underlineFont.m_hObject != nullptr && m_fontDpi != 0 && dpi != m_fontDpi) {
+        LOGFONTW logFont{};
+        ::GetObjectW(m_underlineFont.m_hObject, sizeof(logFont), &logFont);
+        logFont.lfHeight = ::MulDiv(logFont.lfHeight, static_cast<int>(dpi), static_cast<int>(m_fontDpi));
+        CFont previous;
+        previous.Attach(m_underlineFont.Detach());
+        m_underlineFont.CreateFontIndirect(&logFont);
+        m_fontDpi = dpi;
+        SetFont(&m_underlineFont, TRUE);
+    }
+    Invalidate();
+    return 0;
+}
+
+// The static's own handling first (it reloads its colours).
+LRESULT CMyHyperLink::OnSchemeChange(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    Invalidate();
+    return result;
 }
 
 void CMyHyperLink::OnMouseMove(UINT nFlags, CPoint point)

@@ -22,10 +22,11 @@ public:
     void SetLinkUrl(CString url) { m_linkUrl = url; }
     CString GetLinkUrl() { return m_linkUrl; }
 
-    // Used from the next paint on.
-    void SetLinkColor(unsigned long color) { m_linkColor = color; }
-    void SetHoverColor(unsigned long color) { m_hoverColor = color; }
-    void SetVisitedColor(unsigned long color) { m_visitedColor = color; }
+    // Used from the next paint on. A colour set here is kept in a high-contrast scheme too;
+    // the others are then the scheme's hot-light (hover: highlight) colour.
+    void SetLinkColor(unsigned long color) { m_linkColor = color; m_chosenColours |= kLinkChosen; }
+    void SetHoverColor(unsigned long color) { m_hoverColor = color; m_chosenColours |= kHoverChosen; }
+    void SetVisitedColor(unsigned long color) { m_visitedColor = color; m_chosenColours |= kVisitedChosen; }
     // Colours of the link's tool tip.
     void SetToolTipTextColor(unsigned long color);
     void SetToolTipBgColor(unsigned long color);
@@ -53,6 +54,8 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnClicked();
     afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
+    afx_msg LRESULT OnDpiChangedAfterParent(WPARAM, LPARAM);
+    afx_msg LRESULT OnSchemeChange(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
     bool m_fireChild = false;
@@ -69,7 +72,15 @@ protected:
     COLORREF m_visitedColor = RGB(5, 34, 143);
 
 private:
+    static constexpr unsigned kLinkChosen = 1;
+    static constexpr unsigned kHoverChosen = 2;
+    static constexpr unsigned kVisitedChosen = 4;
+
     void LoadHandCursor();
     void ReleaseHandCursor();
+    // The text colour of the state the link is in.
+    COLORREF StateColour() const;
     bool m_ownsHandCursor = false;  // loaded from the help program; the system's is shared
+    unsigned m_chosenColours = 0;   // the k*Chosen bits of the colours the caller set
+    UINT m_fontDpi = 0;             // the DPI the underlined font was made for
 };

@@ -4,14 +4,18 @@
 
 #include "control_accessible.h"
 
+#include <mfc_utils/frame/high_contrast.h>
+#include <mfc_utils/frame/window_dpi.h>
+
 #include <algorithm>
 #include <string>
 
 namespace {
 
-// The same edge pair on both sides of a bar, so that a repaint at any width looks alike.
-constexpr int kBarBelowCentre = 2;
-constexpr int kBarAboveCentre = 3;
+// The same edge pair on both sides of a bar, so that a repaint at any width looks alike
+// (at 96 DPI).
+constexpr unsigned kBarBelowCentre = 2;
+constexpr unsigned kBarAboveCentre = 3;
 constexpr COLORREF kDragLineColour = RGB(200, 200, 200);
 
 void FillFace(CDC& dc, int left, int top, int right, int bottom)
@@ -51,11 +55,34 @@ BEGIN_MESSAGE_MAP(CSplitterControl, CStatic)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_CAPTURECHANGED()
+    ON_MESSAGE(mfc_utils::kWmDpiChangedAfterParent, &CSplitterControl::OnDpiChangedAfterParent)
+    ON_MESSAGE(WM_SYSCOLORCHANGE, &CSplitterControl::OnSchemeChange)
+    ON_MESSAGE(WM_SETTINGCHANGE, &CSplitterControl::OnSchemeChange)
 END_MESSAGE_MAP()
 
 CSplitterControl::CSplitterControl() = default;
 
 CSplitterControl::~CSplitterControl() = default;
+
+int CSplitterControl::Scaled(unsigned int n, HWND window) const
+{
+    return mfc_utils::scale_to_dpi(static_cast<int>(n), mfc_utils::window_dpi(window ? window : m_hWnd));
+}
+
+// The bar is drawn for the new DPI; its window is the owner's to place.
+LRESULT CSplitterControl::OnDpiChangedAfterParent(WPARAM, LPARAM)
+{
+    Invalidate();
+    return 0;
+}
+
+// The static's own handling first (it reloads its colours).
+LRESULT CSplitterControl::OnSchemeChange(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    Invalidate();
+    return result;
+}
 
 // ---------------------------------------------------------------------------------
 // Set-up
@@ -69,10 +96,11 @@ void CSplitterControl::Create(DWORD dwStyle, const CRect& rect, CWnd* pParent, U
 {
     CRect bar = rect;
     SetOrientationFrom(bar);
+    const int width = Scaled(SPLITTER_WIDTH, pParent ? pParent->GetSafeHwnd() : nullptr);
     if (IsVertical())
-        bar.right = bar.left + static_cast<int>(SPLITTER_WIDTH);
+        bar.right = bar.left + width;
     else
-        bar.bottom = bar.top + static_cast<int>(SPLITTER_WIDTH);
+        bar.bottom = bar.top + width;
     if (!CStatic::Create(L"", dwStyle | SS_NOTIFY, bar, pParent, nID))
         return;
     SetRange(0, 0, -1);
@@ -291,7 +319,7 @@ void CSplitterControl::PaintStateImage(CDC& dc, const CRect& client, CRect& bar)
         index &= ~1;
     const int midX = (client.left + client.right) / 2;
     const int midY = (client.top + client.bottom) / 2;
-    const int gap = static_cast<int>(SPACE_AFTER_STATE_ICON);
+    const int gap = Scaled(SPACE_AFTER_STATE_ICON);
     if (IsVertical()) {
         m_stateImageExtent = cy + gap;
         FillFace(dc, bar.left, bar.top, bar.right, bar.top + m_stateImageExtent);
@@ -311,16 +339,29 @@ void CSplitterControl::PaintCaption(CDC& dc, const CRect& client, CRect& bar)
 {
     if (IsVertical() || m_captionToShow.IsEmpty())
         return;
-    const HGDIOBJ oldFont = ::SelectObject(dc.m_hDC, ::GetStockObject(DEFAULT_GUI_FONT));
+    // The stock font is made for the screen's DPI.
+    const UINT dpi = mfc_utils::window_dpi(m_hWnd);
+    HFONT scaled = nullptr;
+    if (dpi != mfc_utils::screen_dpi()) {
+        LOGFONTW font{};
+        ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
+        font.lfHeight = ::MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(mfc_utils::screen_dpi()));
+        scaled = ::CreateFontIndirectW(&font);
+    }
+    const HGDIOBJ oldFont = ::SelectObject(dc.m_hDC, scaled ? scaled : ::GetStockObject(DEFAULT_GUI_FONT));
     const int width = dc.GetTextExtent(m_captionToShow).cx;
-    const int gap = static_cast<int>(SPACE_AFTER_CAPTION);
+    const int gap = Scaled(SPACE_AFTER_CAPTION);
     FillFace(dc, bar.left, bar.top, bar.left + width + gap, bar.bottom);
     const int oldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF oldColour = dc.SetTextColor(mfc_utils::scheme_colour(dc.GetTextColor(), COLOR_BTNTEXT));
     CRect text(bar.left, client.top, bar.left + width, client.bottom);
     dc.DrawText(m_captionToShow, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    dc.SetTextColor(oldColour);
     dc.SetBkMode(oldMode);
     bar.left += width + gap;
     ::SelectObject(dc.m_hDC, oldFont);
+    if (scaled)
+        ::DeleteObject(scaled);
 }
 
 void CSplitterControl::OnPaint()
@@ -331,14 +372,15 @@ void CSplitterControl::OnPaint()
     const int midX = (client.left + client.right) / 2;
     const int midY = (client.top + client.bottom) / 2;
     CRect bar = client;
+    const int width = Scaled(SPLITTER_WIDTH);
     if (IsVertical()) {
-        if (client.Width() > static_cast<int>(SPLITTER_WIDTH)) {
-            bar.left = midX - kBarBelowCentre;
-            bar.right = midX + kBarAboveCentre;
+        if (client.Width() > width) {
+            bar.left = midX - Scaled(kBarBelowCentre);
+            bar.right = midX + Scaled(kBarAboveCentre);
         }
-    } else if (client.Height() > static_cast<int>(SPLITTER_WIDTH)) {
-        bar.top = midY - kBarBelowCentre;
-        bar.bottom = midY + kBarAboveCentre;
+    } else if (client.Height() > width) {
+        bar.top = midY - Scaled(kBarBelowCentre);
+        bar.bottom = midY + Scaled(kBarAboveCentre);
     }
 
     if ((GetExStyle() & WS_EX_TRANSPARENT) == 0) {
@@ -373,11 +415,12 @@ void CSplitterControl::DrawLine(CDC* pDC)
     if (pDC == nullptr)
         return;
     const int oldRop = pDC->SetROP2(R2_NOTXORPEN);
-    CPen pen(PS_SOLID, 0, kDragLineColour);
+    const int lineWidth = std::max(1, static_cast<int>(mfc_utils::window_dpi(m_hWnd) / mfc_utils::kDefaultDpi));
+    CPen pen(PS_SOLID, lineWidth > 1 ? lineWidth : 0, kDragLineColour);
     CPen* oldPen = pDC->SelectObject(&pen);
     CRect window;
     GetWindowRect(&window);
-    const int half = static_cast<int>(SPLITTER_HALF_WIDTH);
+    const int half = Scaled(SPLITTER_HALF_WIDTH);
     if (IsVertical()) {
         for (const int x : {m_dragLine.x - half, m_dragLine.x + half}) {
             pDC->MoveTo(x, window.top);

@@ -22,6 +22,7 @@ public:
 
     static constexpr unsigned int SPN_SIZED = 1025;
     static constexpr unsigned int SPN_OPENING = 1026;
+    // Pixel sizes at 96 DPI; the splitter scales them to the DPI of its window.
     static constexpr unsigned int SPLITTER_WIDTH = 5;
     static constexpr unsigned int SPLITTER_HALF_WIDTH = 2;
     static constexpr unsigned int SPACE_AFTER_STATE_ICON = 5;
@@ -129,4 +130,8 @@ private:
     void Notify(unsigned int code, int delta);
     void PaintStateImage(CDC& dc, const CRect& client, CRect& bar);
     void PaintCaption(CDC& dc, const CRect& client, CRect& bar);
+    // n pixels at 96 DPI at the DPI of the window (of its parent before it exists).
+    int Scaled(unsigned int n, HWND window = nullptr) const;
+    afx_msg LRESULT OnDpiChangedAfterParent(WPARAM, LPARAM);
+    afx_msg LRESULT OnSchemeChange(WPARAM, LPARAM);
 };

@@ -3,36 +3,35 @@
 #include <algorithm>
 
 #include <mfc_utils/frame/library_context.h>
+#include <mfc_utils/frame/window_dpi.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_fonts.h"
 #include "prop_tree_id_index.h"
+#include "prop_tree_row_metrics.h"
 #include "prop_tree_rows.h"
 #include "prop_tree_shown_rows.h"
 
 using mfc_utils::detail::FirstShownChild;
 using mfc_utils::detail::NextShownSibling;
 using mfc_utils::detail::NextShownWithin;
+using mfc_utils::detail::PropTreeRowMetrics;
 using mfc_utils::detail::PropTreeShownRows;
 
 namespace {
 
 constexpr UINT kListId = 100;
 constexpr UINT kInfoId = 0xFFFF;
+// Pixel sizes at 96 DPI.
 constexpr long kMinColumn = 16;
 constexpr long kColumnMargin = 16;
+constexpr long kDividerHitHalfWidth = 5;
+constexpr long kInfoHeight = 50;
+constexpr long kDefaultColumn = 100;
+constexpr long kRowHeight = 21;
 
-// Face names of the shared fonts when the menu font uses a Western character set.
-const wchar_t kPreferredFace[] = L"Tahoma";
-const wchar_t kFallbackFace[] = L"MS Sans Serif";
-
-int CALLBACK FindPreferredFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found)
-{
-    if (::lstrcmpiW(font->lfFaceName, kPreferredFace) == 0) {
-        *reinterpret_cast<bool*>(found) = true;
-        return 0;
-    }
-    return 1;
-}
+// The screen's pair of fonts, held from the first tree to the last.
+CPropTreeFonts* g_pScreenFonts = nullptr;
 
 // The item after pItem in a depth-first walk below pTop (parents first), or null.
 CPropTreeItem* NextInTree(CPropTreeItem* pItem, const CPropTreeItem* pTop)
@@ -75,14 +74,17 @@ BEGIN_MESSAGE_MAP(CPropTree, CWnd)
     ON_WM_SIZE()
     ON_WM_ENABLE()
     ON_WM_SYSCOLORCHANGE()
+    ON_MESSAGE(mfc_utils::kWmDpiChangedAfterParent, &CPropTree::OnDpiChangedAfterParent)
+    ON_MESSAGE(WM_SETTINGCHANGE, &CPropTree::OnSettingChange)
 END_MESSAGE_MAP()
 
 CPropTree::CPropTree()
-    : m_bShowInfoText(TRUE), m_nInfoHeight(50), m_pFocusedItem(nullptr), m_ptOrigin(100, 0),
+    : m_bShowInfoText(TRUE), m_nInfoHeight(kInfoHeight), m_pFocusedItem(nullptr), m_ptOrigin(kDefaultColumn, 0),
       m_nNextCtrlID(1), m_bDisableInput(FALSE), m_nDeleteDepth(0), m_bUpdatePending(false),
       m_pIdIndex(new mfc_utils::detail::PropTreeIdIndex), m_pShownRows(new PropTreeShownRows),
       m_bShownRowsStale(false), m_bCallersList(false), m_nDestroyed(0),
-      m_pAccessibility(new CPropTreeAccessibility(this))
+      m_pAccessibility(new CPropTreeAccessibility(this)), m_nDpi(mfc_utils::screen_dpi()),
+      m_pFonts(CPropTreeFonts::Acquire(m_nDpi))
 {
     m_RootItem.SetPropOwner(this);
     m_RootItem.m_bInTree = true;
@@ -90,6 +92,9 @@ CPropTree::CPropTree()
     if (s_nInstanceCount == 0)
         InitGlobalResources();
     ++s_nInstanceCount;
+    // Until its window exists the tree is drawn at the screen's DPI.
+    m_nInfoHeight = ScaleToDpi(kInfoHeight);
+    m_ptOrigin.x = ScaleToDpi(kDefaultColumn);
 }
 
 CPropTree::~CPropTree()
@@ -98,6 +103,7 @@ CPropTree::~CPropTree()
     delete m_pIdIndex;
     delete m_pShownRows;
     delete m_pAccessibility;
+    CPropTreeFonts::Release(m_pFonts);
     if (--s_nInstanceCount == 0)
         FreeGlobalResources();
 }
@@ -121,6 +127,7 @@ int CPropTree::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_wndInfo.Create(L"", WS_CHILD | WS_VISIBLE, rc, this, kInfoId))
         return -1;
     m_wndInfo.SetPropOwner(this);
+    ApplyDpi(mfc_utils::window_dpi(m_hWnd));
     return 0;
 }
 
@@ -166,7 +173,66 @@ void CPropTree::OnSysColorChange()
     InvalidateControl();
 }
 
+// High contrast going on or off comes as a setting change.
+LRESULT CPropTree::OnSettingChange(WPARAM, LPARAM)
+{
+    InvalidateControl();
+    return 0;
+}
+
 CWnd* CPropTree::GetCtrlParent() { return &m_wndList; }
+
+// ---------------------------------------------------------------------------------
+// DPI
+
+UINT CPropTree::GetDpi() const { return m_nDpi; }
+long CPropTree::ScaleToDpi(long n) const { return mfc_utils::scale_to_dpi(n, m_nDpi); }
+long CPropTree::GetRowHeight() const { return std::max(ScaleToDpi(kRowHeight), m_pFonts->RowFloor()); }
+
+LRESULT CPropTree::OnDpiChangedAfterParent(WPARAM, LPARAM)
+{
+    ApplyDpi(mfc_utils::window_dpi(m_hWnd));
+    return 0;
+}
+
+void CPropTree::ApplyDpi(UINT nDpi)
+{
+    if (nDpi == m_nDpi)
+        return;
+    const UINT old = m_nDpi;
+    CPropTreeFonts* previous = m_pFonts;
+    m_pFonts = CPropTreeFonts::Acquire(nDpi);
+    m_nDpi = nDpi;
+    RetargetEditorFonts(previous);
+    CPropTreeFonts::Release(previous);
+
+    m_nInfoHeight = ScaleToDpi(kInfoHeight);
+    m_ptOrigin.x = ::MulDiv(m_ptOrigin.x, static_cast<int>(nDpi), static_cast<int>(old));
+    m_ptOrigin.y = ::MulDiv(m_ptOrigin.y, static_cast<int>(nDpi), static_cast<int>(old));
+    ForgetShownRows();
+    if (!GetSafeHwnd())
+        return;
+    CRect rc;
+    GetClientRect(&rc);
+    ResizeChildWindows(rc.Width(), rc.Height());
+    UpdatedItems();
+    UpdateMoveAllItems();
+}
+
+// Editors of the value items use the tree's fonts: they get the same fonts at the new DPI.
+void CPropTree::RetargetEditorFonts(CPropTreeFonts* pOld)
+{
+    if (!m_wndList.GetSafeHwnd())
+        return;
+    for (HWND child = ::GetWindow(m_wndList.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(child, WM_GETFONT, 0, 0));
+        CFont* replacement = font == pOld->Normal()->m_hObject ? m_pFonts->Normal()
+                             : font == pOld->Bold()->m_hObject ? m_pFonts->Bold()
+                                                               : nullptr;
+        if (replacement)
+            ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(replacement->m_hObject), TRUE);
+    }
+}
 
 void CPropTree::InvalidateControl()
 {
@@ -181,43 +247,22 @@ void CPropTree::InvalidateControl()
 
 CFont* CPropTree::GetNormalFont() { return s_pNormalFont; }
 CFont* CPropTree::GetBoldFont() { return s_pBoldFont; }
+CFont* CPropTree::GetNormalFont(CPropTree* pTree) { return pTree ? pTree->m_pFonts->Normal() : s_pNormalFont; }
+CFont* CPropTree::GetBoldFont(CPropTree* pTree) { return pTree ? pTree->m_pFonts->Bold() : s_pBoldFont; }
 
+// The screen's pair stays while any tree exists, so the static accessors keep answering.
 void CPropTree::InitGlobalResources()
 {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = 500;  // without the padded-border field, which every version accepts
-    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
-    const LOGFONTW& menu = metrics.lfMenuFont;
-
-    LOGFONTW font{};
-    HWND desktop = ::GetDesktopWindow();
-    HDC screen = ::GetWindowDC(desktop);
-    font.lfCharSet = static_cast<BYTE>(::GetTextCharsetInfo(screen, nullptr, 0));
-    font.lfHeight = menu.lfHeight;
-    font.lfWeight = menu.lfWeight;
-    font.lfItalic = menu.lfItalic;
-    ::lstrcpynW(font.lfFaceName, menu.lfFaceName, LF_FACESIZE);
-
-    if (menu.lfCharSet <= SYMBOL_CHARSET) {
-        bool found = false;
-        ::EnumFontFamiliesW(screen, nullptr, reinterpret_cast<FONTENUMPROCW>(&FindPreferredFace),
-                            reinterpret_cast<LPARAM>(&found));
-        ::lstrcpynW(font.lfFaceName, found ? kPreferredFace : kFallbackFace, LF_FACESIZE);
-    }
-    ::ReleaseDC(desktop, screen);
-
-    s_pNormalFont = new CFont;
-    s_pNormalFont->CreateFontIndirect(&font);
-    font.lfWeight = FW_BOLD;
-    s_pBoldFont = new CFont;
-    s_pBoldFont->CreateFontIndirect(&font);
+    g_pScreenFonts = CPropTreeFonts::Acquire(mfc_utils::screen_dpi());
+    s_pNormalFont = g_pScreenFonts->Normal();
+    s_pBoldFont = g_pScreenFonts->Bold();
 }
 
 void CPropTree::FreeGlobalResources()
 {
-    delete s_pNormalFont;
+    CPropTreeFonts::Release(g_pScreenFonts);
+    g_pScreenFonts = nullptr;
     s_pNormalFont = nullptr;
-    delete s_pBoldFont;
     s_pBoldFont = nullptr;
 }
 
@@ -741,11 +786,12 @@ void CPropTree::PaintRows(CDC* pDC, const RECT& rc, const RECT& clip)
     long top = 0;
     CPropTreeItem* row = m_pShownRows->RowAt(clip.top + oy, &top);
     unsigned depth = row ? DepthOf(row) : 0;
+    const long indent = PropTreeRowMetrics(*this).indent;
     while (row && top - oy < clip.bottom) {
         // A row that changed its height since it was kept moves the rows below it.
         const long h = row->GetHeight();
         m_pShownRows->SetHeight(row, h);
-        row->PaintRow(pDC, rc, CPropTreeItem::IndentOfDepth(depth), top);
+        row->PaintRow(pDC, rc, CPropTreeItem::IndentOfDepth(depth, indent), top);
         top += h;
         CPropTreeItem* next = row->m_pNextVisible;
         if (next)
@@ -760,7 +806,8 @@ void CPropTree::LayRow(CPropTreeItem* pItem)
         return;
     EnsureShownRows();
     if (PropTreeShownRows::Contains(pItem))
-        pItem->LayOut(CPropTreeItem::IndentOfDepth(DepthOf(pItem)), m_pShownRows->TopOf(pItem), RowRight());
+        pItem->LayOut(CPropTreeItem::IndentOfDepth(DepthOf(pItem), PropTreeRowMetrics(*this).indent),
+                      m_pShownRows->TopOf(pItem), RowRight());
 }
 
 // The right end of the rows: the list's client area within its two-pixel frame.
@@ -837,9 +884,10 @@ long CPropTree::HitTest(const POINT& pt)
     if (!item)
         return PTHT_EMPTY;
     const long column = m_ptOrigin.x;
-    if (!item->IsRootLevel() && pt.x >= column - 5 && pt.x <= column + 5)
+    const long half = ScaleToDpi(kDividerHitHalfWidth);
+    if (!item->IsRootLevel() && pt.x >= column - half && pt.x <= column + half)
         return PTHT_DIVIDER;
-    if (pt.x > column + 5)
+    if (pt.x > column + half)
         return PTHT_VALUE;
     LayRow(item);
     const POINT tree = {pt.x, pt.y + m_ptOrigin.y};
@@ -947,13 +995,14 @@ long CPropTree::GetColumn() { return m_ptOrigin.x; }
 
 void CPropTree::SetColumn(long nColumn)
 {
-    nColumn = std::max(nColumn, kMinColumn);
+    nColumn = std::max(nColumn, ScaleToDpi(kMinColumn));
     if (GetSafeHwnd()) {
         CRect rc;
         GetClientRect(&rc);
         // The right bound wins, also when the control is narrower than the left one.
-        if (!rc.IsRectEmpty() && nColumn >= rc.Width() - kColumnMargin)
-            nColumn = rc.Width() - kColumnMargin;
+        const long margin = ScaleToDpi(kColumnMargin);
+        if (!rc.IsRectEmpty() && nColumn >= rc.Width() - margin)
+            nColumn = rc.Width() - margin;
     }
     m_ptOrigin.x = nColumn;
     InvalidateControl();

@@ -41,6 +41,7 @@ constexpr long PTHT_CHECKBOX = 54;
 
 class CPropTree;
 class CPropTreeAccessibility;
+class CPropTreeFonts;
 namespace mfc_utils::detail {
 class PropTreeIdIndex;
 class PropTreeShownRows;
@@ -66,9 +67,22 @@ public:
     // The parent of the value items' editor windows: the list window.
     CWnd* GetCtrlParent();
 
-    // Shared fonts of every tree in the process.
+    // Shared fonts of every tree in the process, at the screen's DPI.
     static CFont* GetNormalFont();
     static CFont* GetBoldFont();
+    // The shared fonts at the DPI of pTree's window (null: at the screen's).
+    static CFont* GetNormalFont(CPropTree* pTree);
+    static CFont* GetBoldFont(CPropTree* pTree);
+
+    // DPI
+    // The DPI of the tree's window (the screen's before the window exists). It follows
+    // WM_DPICHANGED_AFTERPARENT: fonts, sizes, column and rows take the new DPI.
+    UINT GetDpi() const;
+    // n pixels at 96 DPI at the tree's DPI; every pixel size of the tree goes through it.
+    long ScaleToDpi(long n) const;
+    // The height of a base item's row: 21 pixels at 96 DPI, scaled, and never less than
+    // the normal font needs.
+    long GetRowHeight() const;
 
     // Items. The tree owns every inserted item and deletes it.
     // The hidden root whose children are the top-level rows; owned by the tree.
@@ -153,6 +167,8 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnSysColorChange();
+    afx_msg LRESULT OnDpiChangedAfterParent(WPARAM, LPARAM);
+    afx_msg LRESULT OnSettingChange(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
     CPropTreeList m_wndList;
@@ -239,4 +255,10 @@ private:
 
     // Child ids, win events and the IAccessible of the list window.
     CPropTreeAccessibility* m_pAccessibility;
+
+    // Re-creates the fonts and re-lays the tree out for a new DPI.
+    void ApplyDpi(UINT nDpi);
+    void RetargetEditorFonts(CPropTreeFonts* pOld);
+    UINT m_nDpi;
+    CPropTreeFonts* m_pFonts;   // the pair at m_nDpi
 };

@@ -1,5 +1,9 @@
 #include "prop_tree_color_palette.h"
 
+#include <algorithm>
+
+#include <mfc_utils/frame/window_dpi.h>
+
 namespace {
 
 struct Cell {
@@ -21,9 +25,15 @@ Cell g_cells[CPropTreeColorPalette::kCellCount] = {
     {RGB(175, 238, 238), {}}, {RGB(104, 131, 139), {}}, {RGB(230, 230, 250), {}}, {RGB(255, 255, 255), {}},
 };
 
+// Pixel sizes at 96 DPI.
 const int k_cellSize = 13;
 const int k_cellPitch = 18;
 const int k_margin = 3;
+const int k_windowWidth = 150;
+const int k_windowHeight = 120;
+const RECT k_button = {40, 94, 110, 114};
+const int k_buttonPadding = 8;
+const wchar_t k_buttonText[] = L"More Colors";
 
 bool valid(int nIndex)
 {
@@ -52,25 +62,54 @@ int CPropTreeColorPalette::HitTest(POINT pt)
     return -1;
 }
 
-void CPropTreeColorPalette::Paint(CDC& dc, int nHotCell, BOOL bButtonHot, const RECT& rcButton, CFont* pFont)
+SIZE CPropTreeColorPalette::WindowSize(UINT nDpi)
 {
+    return {mfc_utils::scale_to_dpi(k_windowWidth, nDpi) + 1, mfc_utils::scale_to_dpi(k_windowHeight, nDpi)};
+}
+
+RECT CPropTreeColorPalette::ButtonRect(CDC& dc, CFont* pFont, UINT nDpi)
+{
+    using mfc_utils::scale_to_dpi;
+    RECT button = {scale_to_dpi(k_button.left, nDpi), scale_to_dpi(k_button.top, nDpi),
+                   scale_to_dpi(k_button.right, nDpi), scale_to_dpi(k_button.bottom, nDpi)};
+    CFont* oldFont = pFont ? dc.SelectObject(pFont) : nullptr;
+    CRect text(0, 0, 0, 0);
+    dc.DrawText(k_buttonText, -1, &text, DT_SINGLELINE | DT_CALCRECT);
+    if (oldFont)
+        dc.SelectObject(oldFont);
+    // A larger font than the scaled size expects widens the button on both sides.
+    const long widen = std::max<long>(0, text.Width() + scale_to_dpi(k_buttonPadding, nDpi) - (button.right - button.left));
+    button.left -= widen / 2;
+    button.right += widen - widen / 2;
+    const long higher = std::max<long>(0, text.Height() + 2 * ::GetSystemMetrics(SM_CYEDGE) - (button.bottom - button.top));
+    button.top -= higher;
+    return button;
+}
+
+void CPropTreeColorPalette::Paint(CDC& dc, int nHotCell, BOOL bButtonHot, const RECT& rcButton, CFont* pFont,
+                                  UINT nDpi)
+{
+    using mfc_utils::scale_to_dpi;
+    const int margin = scale_to_dpi(k_margin, nDpi);
+    const int pitch = scale_to_dpi(k_cellPitch, nDpi);
+    const int size = scale_to_dpi(k_cellSize, nDpi);
     for (int i = 0; i < kCellCount; ++i) {
-        const int x = k_margin + k_cellPitch * (i % kColumns);
-        const int y = k_margin + k_cellPitch * (i / kColumns);
+        const int x = margin + pitch * (i % kColumns);
+        const int y = margin + pitch * (i / kColumns);
         CBrush brush(g_cells[i].color);
         CBrush* oldBrush = dc.SelectObject(&brush);
-        dc.PatBlt(x, y, k_cellSize, k_cellSize, PATCOPY);
+        dc.PatBlt(x, y, size, size, PATCOPY);
         dc.SelectObject(oldBrush);
-        CRect frame(x - 2, y - 2, x + k_cellSize + 2, y + k_cellSize + 2);
+        CRect frame(x - 2, y - 2, x + size + 2, y + size + 2);
         dc.DrawEdge(&frame, i == nHotCell ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
-        ::SetRect(&g_cells[i].rect, x, y, x + k_cellSize, y + k_cellSize);
+        ::SetRect(&g_cells[i].rect, x, y, x + size, y + size);
     }
 
     CFont* oldFont = pFont ? dc.SelectObject(pFont) : nullptr;
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
     CRect button(rcButton);
-    dc.DrawText(L"More Colors", -1, &button, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    dc.DrawText(k_buttonText, -1, &button, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     if (oldFont)
         dc.SelectObject(oldFont);
     dc.DrawEdge(&button, bButtonHot ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);

@@ -17,7 +17,11 @@ public:
     // The first cell, in index order, whose hit rectangle holds the point, or -1.
     static int HitTest(POINT pt);
 
-    // Paints every cell (the hot one sunken), records the hit rectangles, and draws the
-    // button with the given font (sunken while hot).
-    static void Paint(CDC& dc, int nHotCell, BOOL bButtonHot, const RECT& rcButton, CFont* pFont);
+    // Paints every cell (the hot one sunken) at the DPI, records the hit rectangles, and
+    // draws the button with the given font (sunken while hot).
+    static void Paint(CDC& dc, int nHotCell, BOOL bButtonHot, const RECT& rcButton, CFont* pFont, UINT nDpi);
+
+    // The palette window's size at the DPI, and its button, wide enough for its text in pFont.
+    static SIZE WindowSize(UINT nDpi);
+    static RECT ButtonRect(CDC& dc, CFont* pFont, UINT nDpi);
 };

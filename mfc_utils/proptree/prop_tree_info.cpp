@@ -26,7 +26,8 @@ void CPropTreeInfo::OnPaint()
     ::PatBlt(dc, rc.left, rc.top, rc.Width(), rc.Height(), PATCOPY);
     ::SelectObject(dc, oldBrush);
     ::DrawEdge(dc, &rc, BDR_SUNKENOUTER, BF_RECT);
-    rc.DeflateRect(4, 4);
+    const int border = m_pPropOwner ? m_pPropOwner->ScaleToDpi(4) : 4;
+    rc.DeflateRect(border, border);
 
     const bool enabled = !m_pPropOwner || !m_pPropOwner->GetSafeHwnd() || m_pPropOwner->IsWindowEnabled();
     ::SetTextColor(dc, ::GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
@@ -44,14 +45,14 @@ void CPropTreeInfo::OnPaint()
     }
 
     HGDIOBJ oldFont = nullptr;
-    if (CFont* bold = CPropTree::GetBoldFont())
+    if (CFont* bold = CPropTree::GetBoldFont(m_pPropOwner))
         oldFont = ::SelectObject(dc, bold->m_hObject);
     CRect titleRect(rc);
     ::DrawTextW(dc, title.GetString(), title.GetLength(), &titleRect, DT_CALCRECT | DT_SINGLELINE);
     ::DrawTextW(dc, title.GetString(), title.GetLength(), &titleRect, DT_SINGLELINE);
 
     CRect bodyRect(rc.left, titleRect.bottom, rc.right, rc.bottom);
-    if (CFont* normal = CPropTree::GetNormalFont()) {
+    if (CFont* normal = CPropTree::GetNormalFont(m_pPropOwner)) {
         HGDIOBJ previous = ::SelectObject(dc, normal->m_hObject);
         if (!oldFont)
             oldFont = previous;

@@ -1,18 +1,18 @@
 #include <mfc_utils/proptree/prop_tree_item.h>
 
+#include <mfc_utils/frame/high_contrast.h>
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_accessible.h"
 #include "prop_tree_rows.h"
+#include "prop_tree_row_metrics.h"
 
 #include <optional>
 #include <vector>
 
 namespace {
 
-constexpr long kIndent = 16;
-constexpr long kCheckBoxSize = 14;
-constexpr long kCheckBoxTextShift = 24;
+using mfc_utils::detail::PropTreeRowMetrics;
 
 // Selects an object for the lifetime of the scope.
 class SelectScope {
@@ -105,7 +105,7 @@ CPropTreeItem& CPropTreeItem::operator=(const CPropTreeItem& other)
 CPropTreeItem::~CPropTreeItem() = default;
 
 void CPropTreeItem::DrawAttribute(CDC*, const RECT&) {}
-long CPropTreeItem::GetHeight() { return 21; }
+long CPropTreeItem::GetHeight() { return m_pPropOwner ? m_pPropOwner->GetRowHeight() : 21; }
 PTREE_VALUE CPropTreeItem::GetItemValue() { return 0; }
 void CPropTreeItem::SetItemValue(PTREE_VALUE) {}
 void CPropTreeItem::OnMove() {}
@@ -256,26 +256,31 @@ void CPropTreeItem::CommitChanges()
     }
 }
 
-long CPropTreeItem::IndentOfDepth(unsigned nDepth) { return nDepth > 2 ? kIndent * static_cast<long>(nDepth - 2) : 0; }
+long CPropTreeItem::IndentOfDepth(unsigned nDepth, long nIndent)
+{
+    return nDepth > 2 ? nIndent * static_cast<long>(nDepth - 2) : 0;
+}
 
 void CPropTreeItem::LayOut(long x, long y, long right)
 {
     CPropTree* tree = m_pPropOwner;
     const long h = GetHeight();
     const long oy = tree->GetOrigin().y;
-    const long m = h / 2 - 6;
+    const PropTreeRowMetrics metrics(*tree);
+    const long m = metrics.BoxTop(h);
     const CPoint location(x, y);
-    const CRect attribute(tree->GetColumn() + 5, y - oy, right, y - oy + h - 1);
+    const CRect attribute(tree->GetColumn() + metrics.textInset, y - oy, right, y - oy + h - 1);
     const bool moved = location != m_ptLocation || attribute != m_rcAttribute;
     m_ptLocation = location;
     m_rcAttribute = attribute;
     if (HasChildren())
-        m_rcExpand.SetRect(4, y + m, 12, y + m + 8);
+        m_rcExpand.SetRect(metrics.boxLeft, y + m, metrics.boxLeft + metrics.boxSize - 1,
+                           y + m + metrics.boxSize - 1);
     else
         m_rcExpand.SetRectEmpty();
-    const long checkLeft = x + kIndent + 5;
+    const long checkLeft = x + metrics.indent + metrics.textInset;
     if (IsCheckBox())
-        m_rcCheckBox.SetRect(checkLeft, y + m, checkLeft + kCheckBoxSize, y + m + kCheckBoxSize);
+        m_rcCheckBox.SetRect(checkLeft, y + m, checkLeft + metrics.checkBoxSize, y + m + metrics.checkBoxSize);
     else
         m_rcCheckBox.SetRectEmpty();
     if (moved && m_bInTree && !m_bMoveDue) {
@@ -290,7 +295,8 @@ void CPropTreeItem::PaintRow(CDC* pDC, const RECT& rc, long x, long y)
     CPropTree* tree = m_pPropOwner;
     const long h = GetHeight();
     const long top = y - tree->GetOrigin().y;
-    const CRect label(x + kIndent, top, IsRootLevel() ? rc.right : tree->GetColumn(), top + h);
+    const CRect label(x + PropTreeRowMetrics(*tree).indent, top, IsRootLevel() ? rc.right : tree->GetColumn(),
+                      top + h);
     DrawRow(pDC, rc, h, label);
 }
 
@@ -303,6 +309,7 @@ long CPropTreeItem::DrawItem(CDC* pDC, const RECT& rc, long x, long y)
     using mfc_utils::detail::NextShownSibling;
 
     // Depth first without recursion: childX holds the indentation of each open level.
+    const long indent = PropTreeRowMetrics(*tree).indent;
     std::vector<long> childX;
     CPropTreeItem* row = this;
     long rowX = x;
@@ -312,7 +319,7 @@ long CPropTreeItem::DrawItem(CDC* pDC, const RECT& rc, long x, long y)
         row->PaintRow(pDC, rc, rowX, rowY);
         rowY += row->GetHeight();
         if (row->IsExpanded() && FirstShownChild(row)) {
-            childX.push_back(row->IsRootLevel() ? rowX : rowX + kIndent);
+            childX.push_back(row->IsRootLevel() ? rowX : rowX + indent);
             row = FirstShownChild(row);
             rowX = childX.back();
             continue;
@@ -336,32 +343,20 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long h, const CRect& label
     const long column = tree->GetColumn();
     const long oy = tree->GetOrigin().y;
     const bool rootLevel = IsRootLevel() != 0;
-    const long m = h / 2 - 6;
+    const PropTreeRowMetrics metrics(*tree);
+    const long m = metrics.BoxTop(h);
     const bool enabled = tree->GetSafeHwnd() == nullptr || tree->IsWindowEnabled();
+    // High contrast: the boxes and lines in the window's colours, the labels as window text.
+    const bool contrast = mfc_utils::high_contrast_on();
+    const COLORREF lineColour = ::GetSysColor(contrast ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW);
 
     if (rootLevel) {
         SelectScope brush(dc, ::GetSysColorBrush(COLOR_BTNFACE));
         ::PatBlt(dc, rc.left, label.top, rc.right - rc.left + 1, h, PATCOPY);
     }
 
-    if (HasChildren()) {
-        const int left = 4;
-        const int top = label.top + m;
-        HPEN shadow = ::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
-        {
-            SelectScope pen(dc, shadow);
-            SelectScope brush(dc, ::GetStockObject(rootLevel ? NULL_BRUSH : WHITE_BRUSH));
-            ::Rectangle(dc, left, top, left + 9, top + 9);
-            ::SelectObject(dc, ::GetStockObject(BLACK_PEN));
-            ::MoveToEx(dc, left + 2, top + 4, nullptr);
-            ::LineTo(dc, left + 7, top + 4);
-            if (!IsExpanded()) {
-                ::MoveToEx(dc, left + 4, top + 2, nullptr);
-                ::LineTo(dc, left + 4, top + 7);
-            }
-        }
-        ::DeleteObject(shadow);
-    }
+    if (HasChildren())
+        DrawExpandBox(dc, metrics, label.top + m, contrast, rootLevel);
 
     HGDIOBJ oldFont = nullptr;
     {
@@ -370,23 +365,23 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long h, const CRect& label
         if (!rootLevel)
             clip.emplace(dc, label);
 
-        CRect text(label.left + 5, label.top, label.right, label.bottom);
+        CRect text(label.left + metrics.textInset, label.top, label.right, label.bottom);
         if (IsCheckBox())
-            text.OffsetRect(kCheckBoxTextShift, 0);
+            text.OffsetRect(metrics.checkBoxTextShift, 0);
 
         if (!m_sLabelText.IsEmpty()) {
-            CFont* font = rootLevel ? CPropTree::GetBoldFont() : CPropTree::GetNormalFont();
+            CFont* font = rootLevel ? CPropTree::GetBoldFont(tree) : CPropTree::GetNormalFont(tree);
             if (font)
                 oldFont = ::SelectObject(dc, font->m_hObject);
-            ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
+            ::SetTextColor(dc, ::GetSysColor(contrast && !rootLevel ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
             ::SetBkMode(dc, TRANSPARENT);
             ::DrawTextW(dc, m_sLabelText.GetString(), m_sLabelText.GetLength(), &text,
                         DT_CALCRECT | DT_SINGLELINE | DT_VCENTER);
             if (IsSelected()) {
                 SelectScope pen(dc, ::GetStockObject(NULL_PEN));
                 SelectScope brush(dc, ::GetSysColorBrush(COLOR_HIGHLIGHT));
-                ::Rectangle(dc, 16, label.top, label.right, label.bottom);
-                ::SetTextColor(dc, ::GetSysColor(COLOR_BTNHIGHLIGHT));
+                ::Rectangle(dc, metrics.indent, label.top, label.right, label.bottom);
+                ::SetTextColor(dc, ::GetSysColor(contrast ? COLOR_HIGHLIGHTTEXT : COLOR_BTNHIGHLIGHT));
             }
             if (!enabled)
                 ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
@@ -402,23 +397,22 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long h, const CRect& label
     }
 
     // Dotted separator on the row's last line.
-    const COLORREF shadowColour = ::GetSysColor(COLOR_BTNSHADOW);
     const int lineY = label.top + h - 1;
-    if (rc.right >= 16) {
+    if (rc.right >= metrics.indent) {
         // An alternate pen sets every other pixel from the first: one call, not one a dot.
-        LOGBRUSH dots{BS_SOLID, shadowColour, 0};
+        LOGBRUSH dots{BS_SOLID, lineColour, 0};
         HPEN dotted = ::ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &dots, 0, nullptr);
         {
             SelectScope pen(dc, dotted);
-            ::MoveToEx(dc, 16, lineY, nullptr);
+            ::MoveToEx(dc, metrics.indent, lineY, nullptr);
             ::LineTo(dc, rc.right + 1, lineY);
         }
         ::DeleteObject(dotted);
     }
 
     if (!rootLevel) {
-        HPEN dark = ::CreatePen(PS_SOLID, 1, shadowColour);
-        HPEN light = ::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNHIGHLIGHT));
+        HPEN dark = ::CreatePen(PS_SOLID, 1, lineColour);
+        HPEN light = ::CreatePen(PS_SOLID, 1, ::GetSysColor(contrast ? COLOR_WINDOW : COLOR_BTNHIGHLIGHT));
         {
             SelectScope pen(dc, dark);
             ::MoveToEx(dc, column, label.top, nullptr);
@@ -436,4 +430,34 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long h, const CRect& label
 
     if (oldFont)
         ::SelectObject(dc, oldFont);
+}
+
+// The plus or minus box at the row's left edge: hollow on headings, filled below them.
+void CPropTreeItem::DrawExpandBox(HDC dc, const PropTreeRowMetrics& metrics, long top, bool contrast,
+                                  bool rootLevel)
+{
+    const long left = metrics.boxLeft;
+    const long size = metrics.boxSize;
+    const long stroke = metrics.strokeWidth;
+    HPEN outline = ::CreatePen(stroke > 1 ? PS_INSIDEFRAME : PS_SOLID, stroke,
+                               ::GetSysColor(contrast ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
+    {
+        SelectScope pen(dc, outline);
+        SelectScope brush(dc, rootLevel ? ::GetStockObject(NULL_BRUSH)
+                              : contrast ? ::GetSysColorBrush(COLOR_WINDOW)
+                                         : ::GetStockObject(WHITE_BRUSH));
+        ::Rectangle(dc, left, top, left + size, top + size);
+    }
+    ::DeleteObject(outline);
+
+    HBRUSH glyph = ::CreateSolidBrush(contrast ? ::GetSysColor(COLOR_WINDOWTEXT) : RGB(0, 0, 0));
+    const long inset = metrics.glyphInset;
+    const long centre = metrics.glyphCentre;
+    const RECT minus = {left + inset, top + centre, left + size - inset, top + centre + stroke};
+    ::FillRect(dc, &minus, glyph);
+    if (!IsExpanded()) {
+        const RECT bar = {left + centre, top + inset, left + centre + stroke, top + size - inset};
+        ::FillRect(dc, &bar, glyph);
+    }
+    ::DeleteObject(glyph);
 }

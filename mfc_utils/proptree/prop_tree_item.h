@@ -8,6 +8,7 @@ class CPropTree;
 namespace mfc_utils::detail {
 class PropTreeShownRows;
 struct ShownChunk;
+struct PropTreeRowMetrics;
 }
 
 // State bits of CPropTreeItem::m_dwState.
@@ -132,7 +133,9 @@ private:
     void LayOut(long x, long y, long right);
     void PaintRow(CDC* pDC, const RECT& rc, long x, long y);
     void DrawRow(CDC* pDC, const RECT& rc, long h, const CRect& rcLabel);
-    static long IndentOfDepth(unsigned nDepth);
+    static long IndentOfDepth(unsigned nDepth, long nIndent);
+    void DrawExpandBox(HDC dc, const mfc_utils::detail::PropTreeRowMetrics& metrics, long top, bool contrast,
+                       bool rootLevel);
 
     // The tree's bookkeeping, so that visibility, the previous row and pending deletion
     // are answered without walking the tree.

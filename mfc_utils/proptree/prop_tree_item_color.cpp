@@ -3,15 +3,17 @@
 #include <commdlg.h>
 
 #include <mfc_utils/frame/library_context.h>
+#include <mfc_utils/frame/high_contrast.h>
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_color_palette.h"
+#include "prop_tree_fonts.h"
+
+#include <mfc_utils/frame/window_dpi.h>
 
 namespace {
 
 const UINT k_idcHand = 8000;
-const int k_paletteWidth = 150;
-const int k_paletteHeight = 120;
 
 } // namespace
 
@@ -24,11 +26,18 @@ BEGIN_MESSAGE_MAP(CPropTreeItemColor, CWnd)
     ON_WM_SETCURSOR()
     ON_WM_KILLFOCUS()
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
+    ON_MESSAGE(mfc_utils::kWmDpiChanged, &CPropTreeItemColor::OnDpiChanged)
 END_MESSAGE_MAP()
 
 CPropTreeItemColor::CPropTreeItemColor() = default;
 
-CPropTreeItemColor::~CPropTreeItemColor() = default;
+CPropTreeItemColor::~CPropTreeItemColor()
+{
+    // The window, if any, goes after this body: it finds no fonts left to release.
+    CPropTreeFonts::Release(m_pPaletteFonts);
+    m_pPaletteFonts = nullptr;
+}
 
 void CPropTreeItemColor::SetDefaultColorsList(COLORREF* pColors)
 {
@@ -49,10 +58,10 @@ void CPropTreeItemColor::DrawAttribute(CDC* pDC, const RECT& rc)
 {
     if (!pDC)
         return;
-    CFont* font = IsReadOnly() ? CPropTree::GetNormalFont() : CPropTree::GetBoldFont();
+    CFont* font = IsReadOnly() ? CPropTree::GetNormalFont(m_pPropOwner) : CPropTree::GetBoldFont(m_pPropOwner);
     CFont* oldFont = font ? pDC->SelectObject(font) : nullptr;
     const bool enabled = !m_pPropOwner || !m_pPropOwner->GetSafeHwnd() || m_pPropOwner->IsWindowEnabled();
-    pDC->SetTextColor(enabled ? RGB(0, 0, 0) : ::GetSysColor(COLOR_GRAYTEXT));
+    pDC->SetTextColor(enabled ? mfc_utils::scheme_colour(RGB(0, 0, 0), COLOR_WINDOWTEXT) : ::GetSysColor(COLOR_GRAYTEXT));
 
     // The swatch: as high as the value rectangle less its top pixel, one pixel narrower.
     const int height = rc.bottom - rc.top;
@@ -81,8 +90,10 @@ void CPropTreeItemColor::OnActivate()
         return;
     mfc_utils::library_context_scope context;
 
-    CRect rect(m_rcAttribute.left, m_rcAttribute.top, m_rcAttribute.left + k_paletteWidth,
-               m_rcAttribute.top + k_paletteHeight);
+    // A new palette opens at the tree's DPI; a shown one has its own.
+    const SIZE size = CPropTreeColorPalette::WindowSize(m_hWnd ? m_nPaletteDpi : m_pPropOwner->GetDpi());
+    CRect rect(m_rcAttribute.left, m_rcAttribute.top, m_rcAttribute.left + size.cx - 1,
+               m_rcAttribute.top + size.cy);
     list->ClientToScreen(&rect);
     if (!m_hWnd) {
         LPCWSTR windowClass =
@@ -90,9 +101,9 @@ void CPropTreeItemColor::OnActivate()
                                 reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
         if (!CreateEx(0, windowClass, L"", WS_POPUP | WS_DLGFRAME, rect, list, 0))
             return;
-        m_rcButton.SetRect(40, 94, 110, 114);
+        SetPaletteDpi(m_pPropOwner->GetDpi());
     }
-    SetWindowPos(nullptr, rect.left, rect.top, k_paletteWidth + 1, k_paletteHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
+    SetWindowPos(nullptr, rect.left, rect.top, size.cx, size.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
     SetFocus();
 }
 
@@ -113,7 +124,39 @@ void CPropTreeItemColor::OnCommit()
 void CPropTreeItemColor::OnPaint()
 {
     CPaintDC dc(this);
-    CPropTreeColorPalette::Paint(dc, m_nSpot, m_bButton, m_rcButton, CPropTree::GetNormalFont());
+    CPropTreeColorPalette::Paint(dc, m_nSpot, m_bButton, m_rcButton, m_pPaletteFonts ? m_pPaletteFonts->Normal() : nullptr,
+                                 m_nPaletteDpi);
+}
+
+void CPropTreeItemColor::SetPaletteDpi(UINT nDpi)
+{
+    CPropTreeFonts* previous = m_pPaletteFonts;
+    m_pPaletteFonts = CPropTreeFonts::Acquire(nDpi);
+    CPropTreeFonts::Release(previous);
+    m_nPaletteDpi = nDpi;
+    CClientDC dc(this);
+    m_rcButton = CPropTreeColorPalette::ButtonRect(dc, m_pPaletteFonts->Normal(), nDpi);
+}
+
+// The palette moved to a monitor of another DPI: new fonts, cells and button, its size
+// for that DPI at the place the system suggests.
+LRESULT CPropTreeItemColor::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    SetPaletteDpi(LOWORD(wParam));
+    const SIZE size = CPropTreeColorPalette::WindowSize(m_nPaletteDpi);
+    const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+    const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{0, 0};
+    SetWindowPos(nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0 : SWP_NOMOVE));
+    Invalidate();
+    return 0;
+}
+
+void CPropTreeItemColor::OnDestroy()
+{
+    CWnd::OnDestroy();
+    CPropTreeFonts::Release(m_pPaletteFonts);
+    m_pPaletteFonts = nullptr;
+    m_nPaletteDpi = 0;
 }
 
 void CPropTreeItemColor::OnMouseMove(UINT nFlags, CPoint point)

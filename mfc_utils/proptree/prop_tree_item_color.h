@@ -9,6 +9,8 @@
 
 // One object is both the pop-up palette (created at the first activation, hidden between
 // edits) and the tree item. The value is a COLORREF.
+class CPropTreeFonts;
+
 class MFC_UTILS_API CPropTreeItemColor : public CWnd, public CPropTreeItem {
 public:
     CPropTreeItemColor();
@@ -34,16 +36,22 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnClose();
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     // Runs the system colour dialog over the hidden palette, the tree's input disabled.
     void ChooseMoreColors();
+    // Takes the fonts and button of the palette at nDpi.
+    void SetPaletteDpi(UINT nDpi);
 
     COLORREF m_cColor = RGB(0, 0, 0);
     CRect m_rcButton;
     int m_nSpot = -1;          // palette cell under the pointer, or -1
     BOOL m_bButton = FALSE;    // pointer over "More Colors"
     BOOL m_bInDialog = FALSE;  // the colour dialog is open
+    UINT m_nPaletteDpi = 0;    // the palette window's DPI, 0 before it exists
+    CPropTreeFonts* m_pPaletteFonts = nullptr;
 
     static COLORREF* s_pColors;
 };

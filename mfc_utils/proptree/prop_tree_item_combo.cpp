@@ -1,6 +1,7 @@
 #include <mfc_utils/proptree/prop_tree_item_combo.h>
 
 #include <mfc_utils/frame/library_context.h>
+#include <mfc_utils/frame/high_contrast.h>
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_rows.h"
@@ -32,7 +33,7 @@ int CPropTreeItemCombo::CreateComboBox(DWORD dwStyle)
     const DWORD style = (dwStyle & ~static_cast<DWORD>(WS_VISIBLE)) | WS_CHILD | WS_VSCROLL;
     if (!Create(style, CRect(0, 0, 0, 0), m_pPropOwner->GetCtrlParent(), GetCtrlID()))
         return FALSE;
-    CFont* font = CPropTree::GetNormalFont();
+    CFont* font = CPropTree::GetNormalFont(m_pPropOwner);
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetSafeHandle() : nullptr), FALSE);
     return TRUE;
 }
@@ -79,9 +80,9 @@ void CPropTreeItemCombo::DrawAttribute(CDC* pDC, const RECT& rc)
 {
     if (!pDC || !m_hWnd)
         return;
-    CFont* font = IsReadOnly() ? CPropTree::GetNormalFont() : CPropTree::GetBoldFont();
+    CFont* font = IsReadOnly() ? CPropTree::GetNormalFont(m_pPropOwner) : CPropTree::GetBoldFont(m_pPropOwner);
     CFont* oldFont = font ? pDC->SelectObject(font) : nullptr;
-    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->SetTextColor(mfc_utils::scheme_colour(RGB(0, 0, 0), COLOR_WINDOWTEXT));
     pDC->SetBkMode(TRANSPARENT);
     CString text;
     const int selected = GetCurSel();
@@ -97,8 +98,9 @@ void CPropTreeItemCombo::OnActivate()
 {
     if (!m_hWnd)
         return;
+    const long drop = m_bDropHeightSet || !m_pPropOwner ? m_nDropHeight : m_pPropOwner->ScaleToDpi(m_nDropHeight);
     SetWindowPos(nullptr, m_rcAttribute.left, m_rcAttribute.top, m_rcAttribute.right - m_rcAttribute.left + 1,
-                 m_rcAttribute.bottom - m_rcAttribute.top + m_nDropHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
+                 m_rcAttribute.bottom - m_rcAttribute.top + drop, SWP_NOZORDER | SWP_SHOWWINDOW);
     SetFocus();
     if (GetCount() > 0)
         ShowDropDown(TRUE);

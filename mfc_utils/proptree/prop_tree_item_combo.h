@@ -22,7 +22,8 @@ public:
     int CreateComboBoxBool();
 
     // Pixels added to the row height while the box is shown, for the list to drop into.
-    void SetDropDownHeight(long nDropHeight) { m_nDropHeight = nDropHeight; }
+    // The default, 100, is scaled to the tree's DPI; a height set here is used as it is.
+    void SetDropDownHeight(long nDropHeight) { m_nDropHeight = nDropHeight; m_bDropHeightSet = true; }
     long GetDropDownHeight() const { return m_nDropHeight; }
 
     // The data of the selected entry as of the last commit; setting it selects the first
@@ -48,4 +49,5 @@ protected:
 
     PTREE_VALUE m_lComboData = 0;
     long m_nDropHeight = 100;
+    bool m_bDropHeightSet = false;
 };

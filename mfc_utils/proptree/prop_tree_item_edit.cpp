@@ -1,5 +1,6 @@
 #include <mfc_utils/proptree/prop_tree_item_edit.h>
 
+#include <mfc_utils/frame/high_contrast.h>
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_rows.h"
@@ -71,9 +72,9 @@ void CPropTreeItemEdit::DrawAttribute(CDC* pDC, const RECT& rc)
 {
     if (!pDC)
         return;
-    CFont* font = IsReadOnly() ? CPropTree::GetNormalFont() : CPropTree::GetBoldFont();
+    CFont* font = IsReadOnly() ? CPropTree::GetNormalFont(m_pPropOwner) : CPropTree::GetBoldFont(m_pPropOwner);
     CFont* oldFont = font ? pDC->SelectObject(font) : nullptr;
-    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->SetTextColor(mfc_utils::scheme_colour(RGB(0, 0, 0), COLOR_WINDOWTEXT));
     pDC->SetBkMode(TRANSPARENT);
     CRect r(rc);
     if (m_bPassword)
@@ -90,7 +91,7 @@ void CPropTreeItemEdit::CreateEdit()
         return;
     if (!Create(WS_CHILD | ES_AUTOHSCROLL, m_rcAttribute, m_pPropOwner->GetCtrlParent(), GetCtrlID()))
         return;
-    CFont* font = CPropTree::GetNormalFont();
+    CFont* font = CPropTree::GetNormalFont(m_pPropOwner);
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetSafeHandle() : nullptr), FALSE);
     if (!IsChecked())
         SendMessage(EM_SETREADONLY, TRUE);

@@ -1,5 +1,6 @@
 #include <mfc_utils/proptree/prop_tree_item_static.h>
 
+#include <mfc_utils/frame/high_contrast.h>
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include <cwchar>
@@ -29,9 +30,9 @@ void CPropTreeItemStatic::DrawAttribute(CDC* pDC, const RECT& rc)
 {
     if (!pDC)
         return;
-    CFont* font = CPropTree::GetNormalFont();
+    CFont* font = CPropTree::GetNormalFont(m_pPropOwner);
     CFont* oldFont = font ? pDC->SelectObject(font) : nullptr;
-    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->SetTextColor(mfc_utils::scheme_colour(RGB(0, 0, 0), COLOR_WINDOWTEXT));
     pDC->SetBkMode(TRANSPARENT);
     CRect r(rc);
     pDC->DrawText(m_sAttribute, &r, DT_SINGLELINE | DT_VCENTER);

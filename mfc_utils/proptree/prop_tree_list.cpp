@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <mfc_utils/frame/high_contrast.h>
 #include <mfc_utils/frame/library_context.h>
 #include <mfc_utils/proptree/prop_tree.h>
 #include <mfc_utils/res/resource.h>
@@ -12,8 +13,10 @@
 
 namespace {
 
+// Pixel sizes at 96 DPI.
 constexpr long kLineStep = 21;
 constexpr int kTrackBarHalfWidth = 2;
+constexpr int kLeftMargin = 16;
 
 // Sets the scroll bar and lets it repaint with the next paint: redrawing it at once costs
 // milliseconds here, and moving the focus row by row scrolls at every step.
@@ -136,8 +139,8 @@ void CPropTreeList::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 
     long offset = m_pPropOwner->GetOrigin().y;
     switch (nSBCode) {
-    case SB_LINEUP: offset -= kLineStep; break;
-    case SB_LINEDOWN: offset += kLineStep; break;
+    case SB_LINEUP: offset -= m_pPropOwner->ScaleToDpi(kLineStep); break;
+    case SB_LINEDOWN: offset += m_pPropOwner->ScaleToDpi(kLineStep); break;
     case SB_PAGEUP: offset -= page; break;
     case SB_PAGEDOWN: offset += page; break;
     case SB_THUMBTRACK: offset = static_cast<int>(nPos); break;
@@ -176,10 +179,14 @@ void CPropTreeList::OnPaint()
     HGDIOBJ oldBrush = ::SelectObject(mem, ::GetSysColorBrush(COLOR_BTNFACE));
     ::PatBlt(mem, rc.left, rc.top, rc.Width(), rc.Height(), PATCOPY);
     rc.DeflateRect(2, 2);
-    ::PatBlt(mem, rc.left, rc.top, rc.Width(), rc.Height(),
-             m_pPropOwner->IsWindowEnabled() ? WHITENESS : PATCOPY);
+    if (!m_pPropOwner->IsWindowEnabled())
+        ::PatBlt(mem, rc.left, rc.top, rc.Width(), rc.Height(), PATCOPY);
+    else if (mfc_utils::high_contrast_on())
+        ::FillRect(mem, &rc, ::GetSysColorBrush(COLOR_WINDOW));
+    else
+        ::PatBlt(mem, rc.left, rc.top, rc.Width(), rc.Height(), WHITENESS);
     rc.InflateRect(2, 2);
-    ::PatBlt(mem, 0, 0, 16, rc.Height(), PATCOPY);
+    ::PatBlt(mem, 0, 0, m_pPropOwner->ScaleToDpi(kLeftMargin), rc.Height(), PATCOPY);
     ::DrawEdge(mem, &rc, BDR_SUNKENOUTER, BF_RECT);
     rc.DeflateRect(2, 2);
     HRGN content = ::CreateRectRgnIndirect(&rc);
@@ -268,7 +275,8 @@ void CPropTreeList::DrawTrackBar(LONG x)
     CRect rc;
     GetClientRect(&rc);
     HDC dc = ::GetDC(m_hWnd);
-    ::PatBlt(dc, x - kTrackBarHalfWidth, 0, 2 * kTrackBarHalfWidth + 1, rc.Height(), PATINVERT);
+    const int half = m_pPropOwner ? m_pPropOwner->ScaleToDpi(kTrackBarHalfWidth) : kTrackBarHalfWidth;
+    ::PatBlt(dc, x - half, 0, 2 * half + 1, rc.Height(), PATINVERT);
     ::ReleaseDC(m_hWnd, dc);
 }
 

@@ -22,15 +22,20 @@ using propitems_test::first_value_rect;
 
 namespace {
 
+using test_support::scaled;
+
 // A palette cell's colour square in palette client coordinates.
 CRect cell_rect(int index)
 {
-    const int x = 3 + 18 * (index % 8);
-    const int y = 3 + 18 * (index / 8);
-    return CRect(x, y, x + 13, y + 13);
+    const int x = scaled(3) + scaled(18) * (index % 8);
+    const int y = scaled(3) + scaled(18) * (index / 8);
+    return CRect(x, y, x + scaled(13), y + scaled(13));
 }
 
-const CRect k_button(40, 94, 110, 114);
+const CRect k_button(scaled(40), scaled(94), scaled(110), scaled(114));
+
+// A point given at 96 DPI, at the screen's.
+CPoint at96(int x, int y) { return CPoint(scaled(x), scaled(y)); }
 
 COLORREF palette_colour(int index)
 {
@@ -204,7 +209,7 @@ TEST_F(ColorItemTest, PaletteOpensAtTheValueWithFocus)
     ClientToScreen(host.list(), &topLeft);
     CRect r;
     GetWindowRect(palette, &r);
-    EXPECT_EQ(CRect(topLeft.x, topLeft.y, topLeft.x + 151, topLeft.y + 120), r);
+    EXPECT_EQ(CRect(topLeft.x, topLeft.y, topLeft.x + scaled(150) + 1, topLeft.y + scaled(120)), r);
 }
 
 TEST_F(ColorItemTest, PaletteCellsButtonAndHotTracking)
@@ -222,7 +227,7 @@ TEST_F(ColorItemTest, PaletteCellsButtonAndHotTracking)
         EXPECT_EQ(GetSysColor(COLOR_BTNHIGHLIGHT), shown.at(c.left - 2, c.top - 2)) << "raised frame";
         EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), shown.at(c.right + 1, c.bottom + 1));
     }
-    EXPECT_EQ(face, shown.at(18, 10)) << "between two cells";
+    EXPECT_EQ(face, shown.at(cell_rect(0).right + 2, cell_rect(0).CenterPoint().y)) << "between two cells";
     EXPECT_EQ(GetSysColor(COLOR_BTNHIGHLIGHT), shown.at(k_button.left, k_button.top));
     EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), shown.at(k_button.right - 1, k_button.bottom - 1));
 
@@ -283,7 +288,7 @@ TEST_F(ColorItemTest, ClickBetweenCellsDoesNothing)
     const HWND palette = open();
     capture(palette);
     // On a frame, in the gap between frames, in the margin, beside the button.
-    const CPoint gaps[] = {{17, 10}, {18, 10}, {10, 18}, {2, 2}, {20, 104}, {143, 89}};
+    const CPoint gaps[] = {at96(17, 10), at96(18, 10), at96(10, 18), at96(2, 2), at96(20, 104), at96(143, 89)};
     for (const CPoint& p : gaps) {
         click(palette, p);
         EXPECT_TRUE(IsWindowVisible(palette)) << p.x << ", " << p.y;
@@ -320,7 +325,7 @@ TEST_F(ColorItemTest, SecondActivationReusesAndMovesThePalette)
     host.paint();
 
     EXPECT_EQ(first, open());
-    CPoint topLeft(145, 21);
+    CPoint topLeft(140 + scaled(5), scaled(21));
     ClientToScreen(host.list(), &topLeft);
     CRect r;
     GetWindowRect(first, &r);
@@ -338,8 +343,8 @@ TEST_F(ColorItemTest, HandCursorOverCellsAndButton)
         {cell_rect(0).CenterPoint(), true},
         {cell_rect(39).CenterPoint(), true},
         {k_button.CenterPoint(), true},
-        {CPoint(18, 10), false},
-        {CPoint(120, 104), false},
+        {at96(18, 10), false},
+        {at96(120, 104), false},
     };
     for (const auto& c : cases) {
         CPoint screen = c.at;

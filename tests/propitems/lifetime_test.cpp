@@ -113,10 +113,12 @@ void bury_all()
     graveyard().clear();
 }
 
+// Not inlined: seeing the global operator new inside, GCC would take the class's own
+// delete for a mismatch.
 template <class Item>
 struct Poisoned : Item {
-    static void* operator new(std::size_t size) { return ::operator new(size); }
-    static void operator delete(void* p)
+    [[gnu::noinline]] static void* operator new(std::size_t size) { return ::operator new(size); }
+    [[gnu::noinline]] static void operator delete(void* p)
     {
         std::memset(p, 0xFE, sizeof(Poisoned));
         graveyard().push_back(p);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dpi_stub.h"
 #include "message_recorder.h"
 #include "window_pixels.h"
 
@@ -49,8 +50,13 @@ public:
 };
 
 // Where the first row under the heading puts its value (list client coordinates): the
-// column at 100 plus 5, the second row, the list's right edge less the 2-pixel frame.
-inline CRect first_value_rect() { return CRect(105, 21, 298, 41); }
+// column at 100 plus 5, the second row, the list's right edge less the 2-pixel frame; the
+// sizes at 96 DPI scaled to the screen's.
+inline CRect first_value_rect()
+{
+    using test_support::scaled;
+    return CRect(scaled(100) + scaled(5), scaled(21), 298, 2 * scaled(21) - 1);
+}
 
 // A white 32-bpp bitmap in a memory device context.
 class Canvas {

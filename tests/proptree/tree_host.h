@@ -20,10 +20,11 @@ constexpr int kListId = 100;
 // Counts the hooks the control calls; every live instance is in alive().
 class TestItem : public CPropTreeItem {
 public:
+    // Height 0: the base item's height, which follows the tree's DPI.
     explicit TestItem(const wchar_t* label = L"", long height = 21);
     ~TestItem() override;
 
-    long GetHeight() override { return m_height; }
+    long GetHeight() override { return m_height ? m_height : CPropTreeItem::GetHeight(); }
     void set_height(long height) { m_height = height; }
     void OnActivate() override { ++activations; }
     void OnCommit() override { ++commits; }
