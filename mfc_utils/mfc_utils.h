@@ -31,3 +31,4 @@
 #include <mfc_utils/proptree/prop_tree_item_edit.h>
 #include <mfc_utils/proptree/prop_tree_item_combo.h>
 #include <mfc_utils/proptree/prop_tree_item_color.h>
+#include <mfc_utils/proptree/prop_tree_item_spin.h>

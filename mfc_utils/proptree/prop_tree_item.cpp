@@ -229,6 +229,12 @@ void CPropTreeItem::CommitChanges()
     }
 }
 
+void CPropTreeItem::CancelChanges()
+{
+    m_dwState &= ~PTIS_ACTIVATED;
+    m_bCommitted = TRUE;
+}
+
 long CPropTreeItem::DrawItem(CDC* pDC, const RECT& rc, long x, long y)
 {
     CPropTree* tree = m_pPropOwner;

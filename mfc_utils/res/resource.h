@@ -43,6 +43,9 @@
 #define IDS_NO_ITEM_SELECTED        8102
 #define IDS_SELECT_ITEM_HINT        8103
 
+// Property tree editors: spin number, file, flags, date, font
+#define IDS_SPIN_RANGE              8110
+
 // Single progress dialog
 #define IDD_PROGRESS                8000
 #define IDC_PROGRESS_BAR            8001
