@@ -32,3 +32,4 @@
 #include <mfc_utils/proptree/prop_tree_item_combo.h>
 #include <mfc_utils/proptree/prop_tree_item_color.h>
 #include <mfc_utils/proptree/prop_tree_item_spin.h>
+#include <mfc_utils/proptree/prop_tree_item_file.h>

@@ -45,6 +45,9 @@
 
 // Property tree editors: spin number, file, flags, date, font
 #define IDS_SPIN_RANGE              8110
+#define IDS_FILE_ALL_FILES          8111
+#define IDS_FILE_FOLDER_TITLE       8112
+#define IDS_BROWSE_BUTTON           8113
 
 // Single progress dialog
 #define IDD_PROGRESS                8000
