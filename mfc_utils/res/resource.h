@@ -48,6 +48,7 @@
 #define IDS_FILE_ALL_FILES          8111
 #define IDS_FILE_FOLDER_TITLE       8112
 #define IDS_BROWSE_BUTTON           8113
+#define IDS_FLAGS_NONE              8114
 
 // Single progress dialog
 #define IDD_PROGRESS                8000
