@@ -35,3 +35,4 @@
 #include <mfc_utils/proptree/prop_tree_item_file.h>
 #include <mfc_utils/proptree/prop_tree_item_flags.h>
 #include <mfc_utils/proptree/prop_tree_item_date.h>
+#include <mfc_utils/proptree/prop_tree_item_font.h>

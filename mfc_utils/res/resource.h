@@ -49,6 +49,10 @@
 #define IDS_FILE_FOLDER_TITLE       8112
 #define IDS_BROWSE_BUTTON           8113
 #define IDS_FLAGS_NONE              8114
+#define IDS_FONT_POINTS             8115
+#define IDS_FONT_BOLD               8116
+#define IDS_FONT_ITALIC             8117
+#define IDS_FONT_BOLD_ITALIC        8118
 
 // Single progress dialog
 #define IDD_PROGRESS                8000
