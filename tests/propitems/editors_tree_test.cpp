@@ -341,21 +341,6 @@ TEST(EditorsTogether, RepeatedEditingKeepsTheGdiHeadroom)
         std::function<void(TreeHost&)> run;
     };
     const Cycle cycles[] = {
-        {"spin: opened, stepped, refused and committed",
-         [](TreeHost& h) {
-             auto* item = h.add(new CPropTreeItemSpin);
-             item->SetRange(0, 10);
-             for (int i = 0; i < 20; ++i) {
-                 item->Activate();
-                 SendMessageW(item->GetSafeHwnd(), WM_KEYDOWN, VK_UP, 1);
-                 SetWindowTextW(item->GetSafeHwnd(), L"99");
-                 SendMessageW(item->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);  // refused: the balloon
-                 SetWindowTextW(item->GetSafeHwnd(), i % 2 ? L"3" : L"4");
-                 SendMessageW(item->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
-                 h.paint();
-             }
-             h.tree.DeleteItem(item);
-         }},
         {"file: drawn shortened with its tip, opened and committed",
          [](TreeHost& h) {
              auto* item = h.add(new CPropTreeItemFile);
@@ -411,13 +396,34 @@ TEST(EditorsTogether, RepeatedEditingKeepsTheGdiHeadroom)
              }
              h.tree.DeleteItem(item);
          }},
+        {"spin: opened, stepped, refused and committed",
+         [](TreeHost& h) {
+             auto* item = h.add(new CPropTreeItemSpin);
+             item->SetRange(0, 10);
+             for (int i = 0; i < 20; ++i) {
+                 item->Activate();
+                 SendMessageW(item->GetSafeHwnd(), WM_KEYDOWN, VK_UP, 1);
+                 SetWindowTextW(item->GetSafeHwnd(), L"99");
+                 SendMessageW(item->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);  // refused: the balloon
+                 SetWindowTextW(item->GetSafeHwnd(), i % 2 ? L"3" : L"4");
+                 SendMessageW(item->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
+                 h.paint();
+             }
+             h.tree.DeleteItem(item);
+         }},
     };
     TreeHost host;
+    // What the first uses make and keep (classes, shared fonts, the system's caches). The
+    // first of these cycles to run after the handle table was full was seen to keep 3 to
+    // 6 objects more once, whichever it was: every cycle runs once around a full table
+    // before any is measured.
+    for (const Cycle& c : cycles)
+        c.run(host);
+    test_support::gdi_headroom();
+    for (const Cycle& c : cycles)
+        c.run(host);
     for (const Cycle& c : cycles) {
         SCOPED_TRACE(c.name);
-        // What the first uses make and keep (classes, shared fonts, the system's caches).
-        c.run(host);
-        test_support::gdi_headroom();
         c.run(host);
         TreeHost::pump();
         const long before = test_support::gdi_headroom();
