@@ -156,10 +156,12 @@ void CPropTreeItemFile::OnActivate()
     CreateEditor();
     if (!m_hWnd)
         return;
+    // Placed first: the text scrolls to its end within the margin the button leaves.
+    PlaceEditor(0);
     SetWindowText(m_sPath);
     SetSel(0, -1);
     SendMessage(EM_SCROLLCARET);
-    PlaceEditor(SWP_SHOWWINDOW);
+    ShowWindow(SW_SHOW);
     SetFocus();
 }
 

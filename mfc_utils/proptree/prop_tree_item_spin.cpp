@@ -127,9 +127,10 @@ void CPropTreeItemSpin::OnActivate()
     CreateEditor();
     if (!m_hWnd)
         return;
+    PlaceEditor(0);
     SetWindowText(NumberText(m_nValue));
     SetSel(0, -1);
-    PlaceEditor(SWP_SHOWWINDOW);
+    ShowWindow(SW_SHOW);
     SetFocus();
 }
 
