@@ -13,6 +13,7 @@
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_balloon.h"
+#include "prop_tree_browse_button.h"
 #include "prop_tree_rows.h"
 #include "prop_tree_value_text.h"
 
@@ -137,8 +138,10 @@ void CPropTreeItemSpin::OnActivate()
 void CPropTreeItemSpin::Close()
 {
     m_pBalloon->Hide();
-    if (m_hWnd)
-        ShowWindow(SW_HIDE);
+    if (!m_hWnd)
+        return;
+    CPropTreeBrowseButton::ReturnFocus(m_hWnd, m_pPropOwner);
+    ShowWindow(SW_HIDE);
 }
 
 void CPropTreeItemSpin::OnCommit()

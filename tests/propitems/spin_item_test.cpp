@@ -224,6 +224,7 @@ TEST(SpinItemEditor, OneCommitForEachEndWithAChangeAndNoneWithout)
         EXPECT_EQ(c.value, static_cast<int>(item->GetItemValue()));
         EXPECT_FALSE(IsWindowVisible(edit));
         EXPECT_FALSE(item->IsActivated());
+        EXPECT_EQ(host.list(), GetFocus()) << "the keyboard is back in the tree";
         EXPECT_EQ(nullptr, propitems_test::shown_tool_tip());
         EXPECT_EQ(std::to_wstring(c.value), propitems_test::accessible_value(host.list(), L"Scale"));
     }
