@@ -537,3 +537,41 @@ TEST(FileItemDialog, TheRealOpenDialogPicksAFileOrIsCancelled)
         EXPECT_EQ(0, _wcsicmp(c.path.c_str(), path_of(*item).c_str())) << path_of(*item).c_str();
     }
 }
+
+TEST(FileItemDialog, TheRealDialogOfEachModeOpensAndIsCancelled)
+{
+    const struct { const char* name; bool save; bool folder; } modes[] = {
+        {"save-file dialog", true, false},
+        {"folder browser", false, true},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.name);
+        TreeHost host;
+        auto* item = add_file(host, L"C:\\a.shp");
+        item->SetSaveMode(m.save);
+        item->SetFolderMode(m.folder);
+        item->Activate();
+        const HWND button = item->GetBrowseButton();
+        std::wstring caption;
+        test_support::ModalDriver driver({[&](HWND dialog) {
+            caption = propitems_test::text_of(dialog);
+            test_support::click_button(dialog, IDCANCEL);
+        }});
+        driver.run([&] {
+            SendMessageW(button, BM_CLICK, 0, 0);
+            return 0;
+        });
+        TreeHost::pump();
+
+        EXPECT_FALSE(driver.ended_by_watchdog());
+        EXPECT_EQ(1u, driver.steps_run());
+        if (m.folder) {
+            EXPECT_EQ(L"Choose a Folder", caption);
+        }
+        EXPECT_TRUE(IsWindowEnabled(host.parent.hwnd()));
+        EXPECT_TRUE(item->IsActivated()) << "a cancel leaves the edit open";
+        EXPECT_EQ(item->GetSafeHwnd(), GetFocus());
+        EXPECT_EQ(0u, propitems_test::commits_of(host.notifications(), item));
+        EXPECT_EQ(L"C:\\a.shp", path_of(*item));
+    }
+}
