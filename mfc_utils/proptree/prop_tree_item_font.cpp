@@ -2,8 +2,10 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cwchar>
+#include <string>
 
 #include <mfc_utils/frame/resource_strings.h>
 #include <mfc_utils/proptree/prop_tree.h>
