@@ -9,9 +9,11 @@
 
 #include "gallery_page.h"
 #include "gallery_samples.h"
+#include "main_window_editors.h"
 #include "progress_jobs.h"
 #include "sample_dialogs.h"
 #include "statics_page_ids.h"
+#include "tree_clicks.h"
 #include "unit_converter.h"
 
 namespace {
@@ -88,6 +90,8 @@ public:
     CPropTreeItemEdit* TitleRow() const { return m_titleRow; }
     CPropTreeItem* TableRow() const { return m_tableRow; }
     CPropTreeItemCombo* LinksRow() const { return m_linksRow; }
+    CPropTreeItemFile* SourceRow() const { return m_sourceRow; }
+    MainWindowEditorRows& EditorRows() { return m_editorRows; }
     bool LinksShown() const { return m_url.IsWindowVisible() && m_selectAll.IsWindowVisible(); }
     COLORREF TitleColour() const { return m_titleColour; }
     std::wstring Title() const
@@ -141,11 +145,12 @@ private:
 
     CPropTree m_tree;
     CPropTreeItemEdit* m_titleRow = nullptr;
-    CPropTreeItemEdit* m_sourceRow = nullptr;
+    CPropTreeItemFile* m_sourceRow = nullptr;
     CPropTreeItemCombo* m_linksRow = nullptr;
     CPropTreeItemColor* m_titleColourRow = nullptr;
     CPropTreeItemColor* m_statusColourRow = nullptr;
     CPropTreeItem* m_tableRow = nullptr;
+    MainWindowEditorRows m_editorRows;
 
     mfc_utils::CColorStatic m_title, m_status, m_selection;
     COLORREF m_titleColour = k_initialTitle;
@@ -232,9 +237,10 @@ void MainWindow::BuildTree()
     m_titleRow = add(map, new CPropTreeItemEdit, L"Title", L"The title above the map. Enter commits it.");
     m_titleRow->SetItemValue(text_value(L"Regional water survey"));
     m_titleRow->Check();   // editable
-    m_sourceRow = add(map, new CPropTreeItemEdit, L"Data source", L"The file the map is read from.");
+    m_sourceRow = add(map, new CPropTreeItemFile, L"Data source", L"The file the map is read from.");
     m_sourceRow->SetItemValue(text_value(k_sample_long_path));
-    m_sourceRow->Check();
+    m_sourceRow->SetFilter(L"Shapefiles (*.shp)|*.shp|All files (*.*)|*.*");
+    m_sourceRow->SetDefaultExt(L"shp");
     auto* password = add(map, new CPropTreeItemEdit, L"Password", L"Of the database connection; never shown.");
     password->SetItemValue(text_value(L"secret"));
     password->SetAsPassword(TRUE);
@@ -242,6 +248,7 @@ void MainWindow::BuildTree()
     m_linksRow = add(map, new CPropTreeItemCombo, L"Show links", L"Whether the two links are shown.");
     m_linksRow->CreateComboBoxBool();
     m_linksRow->SetItemValue(1);
+    m_editorRows.Build(m_tree, map, m_title.m_hWnd, [this](const std::wstring& text) { Status(text); });
 
     CPropTreeItem* colours = add(nullptr, new CPropTreeItem, L"Colours", L"The colours of the texts.");
     colours->Expand();
@@ -411,6 +418,8 @@ void MainWindow::OnCommitted(NMHDR* header, LRESULT* result)
     } else if (item == m_statusColourRow) {
         m_status.SetTextColor(static_cast<COLORREF>(m_statusColourRow->GetItemValue()));
         m_status.Invalidate();
+    } else {
+        m_editorRows.Committed(item);
     }
 }
 
@@ -538,35 +547,6 @@ MainWindow* main_window(HWND window)
     return dynamic_cast<MainWindow*>(CWnd::FromHandlePermanent(window));
 }
 
-// Clicks a point of the tree's row list, as a person would.
-void click_list(CPropTree& tree, POINT at)
-{
-    CWnd* list = tree.GetCtrlParent();
-    list->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    list->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-}
-
-int row_y(CPropTree& tree, CPropTreeItem* item) { return item->GetLocation().y - tree.GetOrigin().y + 8; }
-
-void click_value(CPropTree& tree, CPropTreeItem* item)
-{
-    tree.GetCtrlParent()->UpdateWindow();
-    click_list(tree, {tree.GetColumn() + 40, row_y(tree, item)});
-}
-
-// Finds the row's check box along the label and clicks it; false when there is none.
-bool click_check_box(CPropTree& tree, CPropTreeItem* item)
-{
-    const int y = row_y(tree, item);
-    for (int x = 0; x < tree.GetColumn(); ++x) {
-        if (tree.HitTest(POINT{x, y}) == PTHT_CHECKBOX) {
-            click_list(tree, {x + 3, y});
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 HWND create_gallery_main_window(bool quit_on_close)
@@ -633,6 +613,8 @@ bool tour_gallery_main_window(HWND handle)
 
     pump_for(500);
     save_picture(handle, L"main_window_edited");
+
+    reacted &= window->EditorRows().Tour(handle, tree, window->SourceRow());
 
     // A dialog button: the question box opens over the window and its answer (the default,
     // Yes) comes back to the status line.

@@ -31,3 +31,8 @@
 #include <mfc_utils/proptree/prop_tree_item_edit.h>
 #include <mfc_utils/proptree/prop_tree_item_combo.h>
 #include <mfc_utils/proptree/prop_tree_item_color.h>
+#include <mfc_utils/proptree/prop_tree_item_spin.h>
+#include <mfc_utils/proptree/prop_tree_item_file.h>
+#include <mfc_utils/proptree/prop_tree_item_flags.h>
+#include <mfc_utils/proptree/prop_tree_item_date.h>
+#include <mfc_utils/proptree/prop_tree_item_font.h>

@@ -1,32 +1,10 @@
 #include <mfc_utils/controls/filename_edit.h>
 
-#include <shlwapi.h>
-
 #include <algorithm>
-#include <vector>
+
+#include "path_compaction.h"
 
 namespace {
-
-// The shortest buffer handed to the shell's path shortening, which works in place.
-constexpr int kMinPathBuffer = 521;
-
-// The shell measures every prefix of the folders part: with a path of 100 000 characters
-// it had not returned after 100 s. Only what fits the width on its own can be kept of that
-// part, so a long path loses the rest of it first; the shortened result stays the same.
-CString WithoutUnkeepableMiddle(HDC dc, const CString& path, int width)
-{
-    if (path.GetLength() < kMinPathBuffer)
-        return path;
-    const wchar_t* start = path.GetString();
-    const int separator = static_cast<int>(::PathFindFileNameW(start) - start) - 1;  // before the file name
-    if (separator <= 0)
-        return path;
-    int fit = 0;
-    SIZE size{};
-    if (!::GetTextExtentExPointW(dc, start, separator, width, &fit, nullptr, &size) || fit + 1 >= separator)
-        return path;
-    return path.Left(fit + 1) + path.Mid(separator);
-}
 
 // `path` shortened with an ellipsis to the width of `edit`'s formatting rectangle, as
 // measured in the edit's font.
@@ -42,16 +20,12 @@ CString CompactToEditWidth(HWND edit, const CString& path)
     ::SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
     const int width = std::max(0L, format.right - format.left);
 
-    const CString source = WithoutUnkeepableMiddle(dc, path, width);
-    // Sized from the path: a path longer than the usual buffer must not overrun it.
-    std::vector<wchar_t> buffer(std::max(kMinPathBuffer, source.GetLength() + 1), L'\0');
-    std::copy(source.GetString(), source.GetString() + source.GetLength(), buffer.begin());
-    ::PathCompactPathW(dc, buffer.data(), static_cast<UINT>(width));
+    const CString compact = mfc_utils::detail::CompactPathToWidth(dc, path, width);
 
     if (oldFont != nullptr)
         ::SelectObject(dc, oldFont);
     ::ReleaseDC(edit, dc);
-    return CString(buffer.data());
+    return compact;
 }
 
 // Whether `tip` has the tool that covers the whole of `edit`.

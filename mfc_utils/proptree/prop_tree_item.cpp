@@ -256,6 +256,12 @@ void CPropTreeItem::CommitChanges()
     }
 }
 
+void CPropTreeItem::CancelChanges()
+{
+    m_dwState &= ~PTIS_ACTIVATED;
+    m_bCommitted = TRUE;
+}
+
 long CPropTreeItem::IndentOfDepth(unsigned nDepth, long nIndent)
 {
     return nDepth > 2 ? nIndent * static_cast<long>(nDepth - 2) : 0;

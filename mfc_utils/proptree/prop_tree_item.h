@@ -108,6 +108,9 @@ public:
     // OnCommit and PTREEN_COMMITTED once per activation.
     void Activate();
     void CommitChanges();
+    // Ends the edit without OnCommit or a notification, for an editor that has nothing to
+    // commit (closed unchanged or cancelled); the item hides its editor itself.
+    void CancelChanges();
 
 protected:
     CPropTree* m_pPropOwner;

@@ -8,6 +8,7 @@
 
 #include "prop_tree_color_palette.h"
 #include "prop_tree_fonts.h"
+#include "prop_tree_modal_scope.h"
 
 #include <mfc_utils/frame/window_dpi.h>
 
@@ -200,35 +201,20 @@ void CPropTreeItemColor::ChooseMoreColors()
     cc.lpCustColors = s_pColors ? s_pColors : local;
     cc.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ANYCOLOR;
 
-    // The owner may delete this row while the dialog runs (the dialog then goes with the
-    // palette, its owner): what is needed afterwards is kept outside the item.
-    CPropTree* tree = m_pPropOwner;
-    const HWND palette = m_hWnd;
-    CWnd* listWnd = tree ? tree->GetCtrlParent() : nullptr;
-    const HWND list = listWnd ? listWnd->GetSafeHwnd() : nullptr;
-    const HWND container = tree && tree->GetSafeHwnd() ? ::GetParent(tree->GetSafeHwnd()) : nullptr;
-
-    // Hiding the palette takes its focus; the flag keeps that from ending the edit.
+    // Hiding the palette takes its focus; the flag keeps that from ending the edit. The
+    // dialog goes with the palette, its owner, when the owner deletes the row meanwhile.
     m_bInDialog = TRUE;
-    if (m_pPropOwner)
-        m_pPropOwner->DisableInput(TRUE);
+    CPropTreeModalScope modal(m_pPropOwner, m_hWnd);
     ShowWindow(SW_HIDE);
     const BOOL chosen = ::ChooseColorW(&cc);
-    // A live item means a live tree; a live list too (the tree's window may be gone).
-    const bool itemAlive = ::IsWindow(palette) != FALSE;
-    const bool listAlive = list && ::IsWindow(list);
-    if (tree && (itemAlive || listAlive))
-        tree->DisableInput(FALSE);
-    // Without the tree's window the window it disabled is enabled here.
-    if (!listAlive && container && ::IsWindow(container))
-        ::EnableWindow(container, TRUE);
-    if (!itemAlive)
+    if (!modal.End())
         return;
     if (chosen)
         m_cColor = cc.rgbResult;
     // The closing dialog hands the activation back to its owner, the hidden palette,
     // where the keyboard would be lost: it belongs to the tree's list.
-    if (listAlive && (::GetFocus() == m_hWnd || ::GetActiveWindow() == m_hWnd))
+    const HWND list = modal.LiveList();
+    if (list && (::GetFocus() == m_hWnd || ::GetActiveWindow() == m_hWnd))
         ::SetFocus(list);
     m_bInDialog = FALSE;
     CommitChanges();

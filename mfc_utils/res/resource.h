@@ -43,6 +43,17 @@
 #define IDS_NO_ITEM_SELECTED        8102
 #define IDS_SELECT_ITEM_HINT        8103
 
+// Property tree editors: spin number, file, flags, date, font
+#define IDS_SPIN_RANGE              8110
+#define IDS_FILE_ALL_FILES          8111
+#define IDS_FILE_FOLDER_TITLE       8112
+#define IDS_BROWSE_BUTTON           8113
+#define IDS_FLAGS_NONE              8114
+#define IDS_FONT_POINTS             8115
+#define IDS_FONT_BOLD               8116
+#define IDS_FONT_ITALIC             8117
+#define IDS_FONT_BOLD_ITALIC        8118
+
 // Single progress dialog
 #define IDD_PROGRESS                8000
 #define IDC_PROGRESS_BAR            8001

@@ -7,16 +7,17 @@
 #include <mfc_utils/proptree/prop_tree_item_edit.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "modal_driver.h"
+#include "poisoned_items.h"
 #include "tree_host.h"
 
+using propitems_test::Poisoned;
 using propitems_test::TreeHost;
+using propitems_test::bury_all;
 
 namespace {
 
@@ -97,33 +98,6 @@ TEST(ItemLifetime, ItemsOutsideATreeOpenNoEditor)
 }
 
 namespace {
-
-// Freed items are filled with 0xFE and kept until the test ends, so that an item that goes
-// on using itself after its owner deleted it reads garbage pointers and crashes the test.
-std::vector<void*>& graveyard()
-{
-    static std::vector<void*> freed;
-    return freed;
-}
-
-void bury_all()
-{
-    for (void* p : graveyard())
-        ::operator delete(p);
-    graveyard().clear();
-}
-
-// Not inlined: seeing the global operator new inside, GCC would take the class's own
-// delete for a mismatch.
-template <class Item>
-struct Poisoned : Item {
-    [[gnu::noinline]] static void* operator new(std::size_t size) { return ::operator new(size); }
-    [[gnu::noinline]] static void operator delete(void* p)
-    {
-        std::memset(p, 0xFE, sizeof(Poisoned));
-        graveyard().push_back(p);
-    }
-};
 
 struct EndOfEdit {
     const char* name;
