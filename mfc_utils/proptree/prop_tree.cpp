@@ -5,6 +5,8 @@
 #include <mfc_utils/frame/library_context.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_display_order.h"
+#include "prop_tree_type_ahead.h"
 
 namespace {
 
@@ -76,7 +78,8 @@ CPropTree::CPropTree()
       m_nVisibleMark(1), m_nDeleteDepth(0), m_bUpdatePending(false), m_pLastAppended(nullptr),
       m_bPaintClip(false), m_nPaintClipTop(0), m_nPaintClipBottom(0), m_nShownHeight(0),
       m_bShownHeightKnown(false), m_bTrustShownHeight(false), m_nDestroyed(0),
-      m_pAccessibility(new CPropTreeAccessibility(this))
+      m_pAccessibility(new CPropTreeAccessibility(this)),
+      m_pDisplayOrder(new mfc_utils::detail::DisplayOrder(this)), m_pTypeAhead(new mfc_utils::detail::TypeAhead)
 {
     m_RootItem.SetPropOwner(this);
     m_RootItem.m_bInTree = true;
@@ -89,6 +92,8 @@ CPropTree::CPropTree()
 CPropTree::~CPropTree()
 {
     DeleteAllItems();
+    delete m_pTypeAhead;
+    delete m_pDisplayOrder;
     delete m_pAccessibility;
     if (--s_nInstanceCount == 0)
         FreeGlobalResources();
@@ -297,6 +302,7 @@ CPropTreeItem* CPropTree::Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent,
         m_pLastAppended = pItem;
     if (pItem->IsSelected())
         NoteSelected(pItem);
+    m_pDisplayOrder->RowsChanged();
     NoteInsertedHeight(pItem);
     m_pAccessibility->Inserted();
 
@@ -311,6 +317,8 @@ CPropTreeItem* CPropTree::Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent,
 
 void CPropTree::NoteInsertedHeight(CPropTreeItem* pItem)
 {
+    if (m_pDisplayOrder->Active())
+        ForgetShownHeight();   // where the row goes is the display order's to say
     if (!m_bShownHeightKnown)
         return;
     CPropTreeItem* up = pItem->m_pParent;
@@ -398,6 +406,7 @@ void CPropTree::Delete(CPropTreeItem* pItem)
         }
         pItem->m_bDeleting = true;
         m_pendingDelete.push_back(pItem);
+        m_pDisplayOrder->Removed(pItem);
         m_pAccessibility->Removed(pItem);
     }
 
@@ -724,7 +733,7 @@ void CPropTree::EnsureVisible(CPropTreeItem* pItem)
     if (!pItem)
         return;
     if (!IsItemVisible(pItem)) {
-        for (CPropTreeItem* up = pItem->m_pParent; up; up = up->m_pParent)
+        for (CPropTreeItem* up = m_pDisplayOrder->Parent(pItem); up; up = m_pDisplayOrder->Parent(up))
             up->Expand(TRUE);
         UpdatedItems();
         if (GetSafeHwnd())

@@ -3,6 +3,7 @@
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_display_order.h"
 
 #include <optional>
 
@@ -196,9 +197,16 @@ int CPropTreeItem::IsRootLevel() const
 long CPropTreeItem::GetTotalHeight()
 {
     long height = GetHeight();
-    if (IsExpanded())
+    if (!IsExpanded())
+        return height;
+    if (!m_pPropOwner) {
         for (CPropTreeItem* child = m_pChild; child; child = child->m_pSibling)
             height += child->GetTotalHeight();
+        return height;
+    }
+    mfc_utils::detail::DisplayOrder& order = *m_pPropOwner->m_pDisplayOrder;
+    for (CPropTreeItem* child = order.First(this); child; child = order.Next(child))
+        height += child->GetTotalHeight();
     return height;
 }
 
@@ -263,7 +271,8 @@ long CPropTreeItem::DrawItem(CDC* pDC, const RECT& rc, long x, long y)
     if (IsExpanded() && m_pChild) {
         const long childX = rootLevel ? x : x + kIndent;
         long childY = y + h;
-        for (CPropTreeItem* child = m_pChild; child; child = child->m_pSibling) {
+        mfc_utils::detail::DisplayOrder& order = *tree->m_pDisplayOrder;
+        for (CPropTreeItem* child = order.First(this); child; child = order.Next(child)) {
             const long used = child->DrawItem(pDC, rc, childX, childY);
             childY += used;
             total += used;

@@ -9,6 +9,7 @@
 #include <mfc_utils/res/resource.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_display_order.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ BEGIN_MESSAGE_MAP(CPropTreeList, CWnd)
     ON_WM_CAPTURECHANGED()
     ON_WM_MOUSEWHEEL()
     ON_WM_KEYDOWN()
+    ON_WM_CHAR()
     ON_WM_GETDLGCODE()
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()
@@ -190,7 +192,8 @@ void CPropTreeList::OnPaint()
     m_pPropOwner->m_nPaintClipTop = clipBox.top;
     m_pPropOwner->m_nPaintClipBottom = clipBox.bottom;
     long y = 0;
-    for (CPropTreeItem* item = m_pPropOwner->GetRootItem()->GetChild(); item; item = item->GetSibling())
+    mfc_utils::detail::DisplayOrder& order = *m_pPropOwner->m_pDisplayOrder;
+    for (CPropTreeItem* item = order.First(m_pPropOwner->GetRootItem()); item; item = order.Next(item))
         y += item->DrawItem(&memory, rc, 0, y);
     m_pPropOwner->m_bPaintClip = false;
 
@@ -453,6 +456,12 @@ void CPropTreeList::OnKeyDown(UINT nChar, UINT, UINT)
     default:
         break;
     }
+}
+
+void CPropTreeList::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!m_pPropOwner || !m_pPropOwner->TypeAhead(static_cast<wchar_t>(nChar)))
+        CWnd::OnChar(nChar, nRepCnt, nFlags);
 }
 
 UINT CPropTreeList::OnGetDlgCode() { return DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTCHARS; }

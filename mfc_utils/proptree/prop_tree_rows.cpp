@@ -5,32 +5,49 @@
 #include <mfc_utils/proptree/prop_tree.h>
 #include <mfc_utils/proptree/prop_tree_item_static.h>
 
+#include "prop_tree_display_order.h"
+
 namespace mfc_utils::detail {
 
 bool IsShown(CPropTree* tree, CPropTreeItem* item)
 {
-    for (CPropTreeItem* up = item->GetParent(); up && up != tree->GetRootItem(); up = up->GetParent())
+    DisplayOrder& order = DisplayOrderOf(tree);
+    CPropTreeItem* up = order.Parent(item);
+    for (; up && up != tree->GetRootItem(); up = order.Parent(up))
         if (!up->IsExpanded())
             return false;
-    return true;
+    // A row the display order leaves out (filtered, a heading in alphabetical order) is
+    // never shown; the categorized order answers from the links alone, as it always has.
+    return up || !order.Active();
+}
+
+CPropTreeItem* FirstShown(CPropTree* tree) { return DisplayOrderOf(tree).First(tree->GetRootItem()); }
+
+CPropTreeItem* LastShown(CPropTree* tree)
+{
+    CPropTreeItem* last = DisplayOrderOf(tree).Last(tree->GetRootItem());
+    return last ? LastShownBelow(tree, last) : nullptr;
 }
 
 CPropTreeItem* NextShown(CPropTree* tree, CPropTreeItem* item)
 {
-    if (item->IsExpanded() && item->GetChild())
-        return item->GetChild();
-    for (; item && item != tree->GetRootItem(); item = item->GetParent())
-        if (item->GetSibling())
-            return item->GetSibling();
+    DisplayOrder& order = DisplayOrderOf(tree);
+    if (item->IsExpanded())
+        if (CPropTreeItem* child = order.First(item))
+            return child;
+    for (; item && item != tree->GetRootItem(); item = order.Parent(item))
+        if (CPropTreeItem* next = order.Next(item))
+            return next;
     return nullptr;
 }
 
-CPropTreeItem* LastShownBelow(CPropTreeItem* item)
+CPropTreeItem* LastShownBelow(CPropTree* tree, CPropTreeItem* item)
 {
-    while (item->IsExpanded() && item->GetChild()) {
-        CPropTreeItem* last = item->GetChild();
-        while (last->GetSibling())
-            last = last->GetSibling();
+    DisplayOrder& order = DisplayOrderOf(tree);
+    while (item->IsExpanded()) {
+        CPropTreeItem* last = order.Last(item);
+        if (!last)
+            break;
         item = last;
     }
     return item;
@@ -38,14 +55,12 @@ CPropTreeItem* LastShownBelow(CPropTreeItem* item)
 
 CPropTreeItem* PrevShown(CPropTree* tree, CPropTreeItem* item)
 {
-    CPropTreeItem* parent = item->GetParent();
+    DisplayOrder& order = DisplayOrderOf(tree);
+    CPropTreeItem* parent = order.Parent(item);
     if (!parent)
         return nullptr;
-    CPropTreeItem* prev = nullptr;
-    for (CPropTreeItem* c = parent->GetChild(); c && c != item; c = c->GetSibling())
-        prev = c;
-    if (prev)
-        return LastShownBelow(prev);
+    if (CPropTreeItem* prev = order.Prev(item))
+        return LastShownBelow(tree, prev);
     return parent == tree->GetRootItem() ? nullptr : parent;
 }
 

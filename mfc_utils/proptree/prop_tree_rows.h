@@ -7,13 +7,17 @@ class CPropTreeItem;
 
 namespace mfc_utils::detail {
 
-// Shown: every ancestor below the root is expanded (the root's children always are shown).
+// Shown: in the display order, with every row it is drawn below expanded (the top rows
+// always are shown).
 bool IsShown(CPropTree* tree, CPropTreeItem* item);
+// The first and the last shown row of the list, or null.
+CPropTreeItem* FirstShown(CPropTree* tree);
+CPropTreeItem* LastShown(CPropTree* tree);
 // The shown row after or before a shown row, or null.
 CPropTreeItem* NextShown(CPropTree* tree, CPropTreeItem* item);
 CPropTreeItem* PrevShown(CPropTree* tree, CPropTreeItem* item);
 // The last shown row of an item's subtree (the item itself when it is collapsed).
-CPropTreeItem* LastShownBelow(CPropTreeItem* item);
+CPropTreeItem* LastShownBelow(CPropTree* tree, CPropTreeItem* item);
 // Rows with an editor to open: below a heading, not read-only, not a fixed text.
 bool IsEditable(CPropTreeItem* item);
 
