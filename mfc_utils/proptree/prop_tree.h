@@ -254,6 +254,7 @@ public:
 private:
     friend mfc_utils::detail::DisplayOrder& mfc_utils::detail::DisplayOrderOf(CPropTree* tree);
     void ApplyFilter(const CString& sFilter);
+    void EndOpenEditor();
     void ExpandBelow(CPropTreeItem* pParent, bool bExpand);
     // After the shown rows changed by a caller's call: one refresh, the list painted, the
     // scroll offset in range and the focus on a shown row.

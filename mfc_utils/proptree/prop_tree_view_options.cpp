@@ -21,6 +21,7 @@ void CPropTree::SetAlphabetic(bool bAlphabetic)
 {
     if (bAlphabetic == m_pDisplayOrder->Alphabetic())
         return;
+    EndOpenEditor();
     m_pDisplayOrder->SetAlphabetic(bAlphabetic);
     RefreshShownRows(false);
 }
@@ -32,6 +33,7 @@ void CPropTree::SetFilter(LPCWSTR pszText)
     const CString filter(pszText ? pszText : L"");
     if (filter == m_pDisplayOrder->Filter())
         return;
+    EndOpenEditor();
     ApplyFilter(filter);
     RefreshShownRows(false);
 }
@@ -71,6 +73,7 @@ void CPropTree::ExpandBelow(CPropTreeItem* pParent, bool bExpand)
             item->Expand(static_cast<int>(on));
         return 1;
     };
+    EndOpenEditor();
     m_pAccessibility->HoldExpandEvents();
     EnumItems(pParent ? pParent : &m_RootItem, expand, bExpand ? TRUE : FALSE);
     m_pAccessibility->ReleaseExpandEvents();
@@ -79,6 +82,15 @@ void CPropTree::ExpandBelow(CPropTreeItem* pParent, bool bExpand)
 
 // ---------------------------------------------------------------------------------
 // After a caller changed the shown rows
+
+// An open editor ends as it does when its row scrolls away: the list takes the keyboard
+// focus from it, and it commits. A keyboard focus outside the tree stays where it is.
+void CPropTree::EndOpenEditor()
+{
+    const HWND focus = ::GetFocus();
+    if (m_wndList.GetSafeHwnd() && focus && ::IsChild(m_wndList.m_hWnd, focus))
+        m_wndList.SetFocus();
+}
 
 void CPropTree::RefreshShownRows(bool bFocusToAncestor)
 {
@@ -175,6 +187,7 @@ void CPropTree::RestoreState(const CString& sState)
     SavedState state;
     if (!SavedState::Parse(sState, &state))
         return;
+    EndOpenEditor();
     const auto rows = mfc_utils::detail::RowsByPath(this);
     const auto rowAt = [&rows](const std::wstring& path) -> CPropTreeItem* {
         auto found = rows.find(path);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <mfc_utils/proptree/prop_tree_item_edit.h>
 #include <mfc_utils/proptree/prop_tree_item_static.h>
 
 #include "tree_host.h"
@@ -350,4 +351,39 @@ TEST(PropTreeOrder, KeysFollowTheDisplayOrder)
     t.host.key(VK_UP);
     t.host.key(VK_UP);
     EXPECT_EQ(t.width, t.host.tree.GetFocusedItem());
+}
+
+// A caller's change ends an open editor as a scroll does: one commit, the editor hidden,
+// the keyboard in the list.
+TEST(PropTreeOrder, AnOpenEditorCommitsBeforeTheChange)
+{
+    struct Case {
+        const char* name;
+        void (*change)(CPropTree& tree);
+    } const cases[] = {
+        {"alphabetical", [](CPropTree& tree) { tree.SetAlphabetic(true); }},
+        {"the filter leaves the row out", [](CPropTree& tree) { tree.SetFilter(L"colour"); }},
+        {"collapse all", [](CPropTree& tree) { tree.CollapseAll(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderTree t;
+        auto* edit = new CPropTreeItemEdit;
+        edit->SetLabelText(L"Edited");
+        t.host.tree.InsertItem(edit, t.general);
+        t.host.paint();
+        t.host.click(50, 5 * 21 + 10);   // focuses Edited
+        t.host.click(150, 5 * 21 + 10);  // opens its editor
+        ASSERT_TRUE(::IsWindowVisible(edit->GetSafeHwnd()));
+        ASSERT_EQ(edit->GetSafeHwnd(), ::GetFocus());
+        t.host.parent.clear();
+
+        c.change(t.host.tree);
+        EXPECT_FALSE(::IsWindowVisible(edit->GetSafeHwnd()));
+        EXPECT_EQ(t.host.list(), ::GetFocus());
+        int commits = 0;
+        for (const auto& m : t.host.messages())
+            commits += m.code == static_cast<int>(PTREEN_COMMITTED) ? 1 : 0;
+        EXPECT_EQ(1, commits);
+    }
 }
