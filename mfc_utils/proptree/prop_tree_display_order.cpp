@@ -130,6 +130,8 @@ void DisplayOrder::Rebuild()
     m_bDirty = false;
     m_children.clear();
     m_places.clear();
+    if (!m_sFilter.IsEmpty())
+        m_matching = MatchingRows();
     std::vector<CPropTreeItem*> top;
     for (CPropTreeItem* item : TopCandidates())
         if (Keeps(item))
@@ -139,6 +141,7 @@ void DisplayOrder::Rebuild()
         std::stable_sort(top.begin(), top.end(), &LabelBefore);
     PlaceChildren(m_pTree->GetRootItem(), std::move(top));
     m_keeps.clear();
+    m_matching.clear();
 }
 
 // Alphabetical: the headings give way to their children; a top-level row without children
@@ -183,18 +186,35 @@ bool DisplayOrder::Keeps(CPropTreeItem* pItem)
     bool keep = false;
     for (CPropTreeItem* child = pItem->GetChild(); child && !keep; child = child->GetSibling())
         keep = Keeps(child);
-    keep = keep || Matches(pItem);
+    keep = keep || m_matching.count(pItem) > 0;
     m_keeps[pItem] = keep;
     return keep;
 }
 
-bool DisplayOrder::Matches(CPropTreeItem* pItem)
+// The labels first: only the rows they leave out are drawn to read their values.
+std::unordered_set<CPropTreeItem*> DisplayOrder::MatchingRows() const
 {
-    const wchar_t* label = pItem->GetLabelText();
-    if (Contains(label, ::lstrlenW(label), m_sFilter))
-        return true;
-    const std::wstring value = ShownValue(m_pTree, pItem, m_pTree->GetCtrlParent()->GetSafeHwnd());
-    return Contains(value.c_str(), static_cast<int>(value.size()), m_sFilter);
+    std::unordered_set<CPropTreeItem*> matching;
+    std::vector<CPropTreeItem*> unmatched;
+    std::vector<CPropTreeItem*> pending{m_pTree->GetRootItem()->GetChild()};
+    while (!pending.empty()) {
+        CPropTreeItem* item = pending.back();
+        pending.pop_back();
+        for (; item; item = item->GetSibling()) {
+            const wchar_t* label = item->GetLabelText();
+            if (Contains(label, ::lstrlenW(label), m_sFilter))
+                matching.insert(item);
+            else
+                unmatched.push_back(item);
+            if (item->GetChild())
+                pending.push_back(item->GetChild());
+        }
+    }
+    const std::vector<std::wstring> values = ShownValues(m_pTree, unmatched, m_pTree->GetCtrlParent()->GetSafeHwnd());
+    for (size_t i = 0; i < unmatched.size(); ++i)
+        if (Contains(values[i].c_str(), static_cast<int>(values[i].size()), m_sFilter))
+            matching.insert(unmatched[i]);
+    return matching;
 }
 
 // ---------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <afxwin.h>
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CPropTree;
@@ -59,7 +60,7 @@ private:
     void Rebuild();
     void PlaceChildren(CPropTreeItem* pParent, std::vector<CPropTreeItem*> children);
     bool Keeps(CPropTreeItem* pItem);
-    bool Matches(CPropTreeItem* pItem);
+    std::unordered_set<CPropTreeItem*> MatchingRows() const;
     std::vector<CPropTreeItem*> TopCandidates() const;
     const std::vector<CPropTreeItem*>* ShownChildren(CPropTreeItem* pParent);
     const Place* PlaceOf(CPropTreeItem* pItem);
@@ -70,7 +71,9 @@ private:
     bool m_bDirty = true;
     std::unordered_map<CPropTreeItem*, std::vector<CPropTreeItem*>> m_children;
     std::unordered_map<CPropTreeItem*, Place> m_places;
-    std::unordered_map<CPropTreeItem*, bool> m_keeps;   // the filter's verdicts while rebuilding
+    // The filter's verdicts while rebuilding.
+    std::unordered_set<CPropTreeItem*> m_matching;
+    std::unordered_map<CPropTreeItem*, bool> m_keeps;
     std::unordered_map<CPropTreeItem*, bool> m_expandedBeforeFilter;
 };
 
