@@ -311,6 +311,7 @@ CPropTreeItem* CPropTree::Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent,
         m_bTrustShownHeight = true;
         UpdatedItems();
         m_bTrustShownHeight = false;
+        KeepFocusShownInOrder();
     }
     return pItem;
 }
@@ -463,6 +464,8 @@ void CPropTree::FinishDeletion()
         ++m_nDestroyed;
     for (CPropTreeItem* item : doomed)
         delete item;
+    if (!doomed.empty())
+        KeepFocusShownInOrder();
 }
 
 bool CPropTree::Contains(const CPropTreeItem* pItem) const

@@ -260,6 +260,9 @@ private:
     // scroll offset in range and the focus on a shown row.
     void RefreshShownRows(bool bFocusToAncestor);
     void KeepFocusShown(bool bFocusToAncestor);
+    // After rows came or went: in a display order other than the plain one, the filter may
+    // now leave out the focused row (a parent that lost its last matching child).
+    void KeepFocusShownInOrder();
     void DropFocus();
     void ScrollListTo(long nOffset);
     // A character typed in the list window: true when it moved the focus.

@@ -131,6 +131,12 @@ void CPropTree::KeepFocusShown(bool bFocusToAncestor)
         m_wndList.Invalidate(TRUE);
 }
 
+void CPropTree::KeepFocusShownInOrder()
+{
+    if (m_pDisplayOrder->Active())
+        KeepFocusShown(false);
+}
+
 void CPropTree::DropFocus()
 {
     if (!m_pFocusedItem)

@@ -264,6 +264,22 @@ TEST(PropTreeOrder, AFocusNoLongerShownGoesToTheFirstShownRow)
     }
 }
 
+// A row the filter keeps only for a matching child goes with that child's deletion, and
+// the focus on it moves on.
+TEST(PropTreeOrder, TheFocusLeavesARowTheFilterNoLongerKeeps)
+{
+    OrderTree t;
+    t.host.tree.SetFilter(L"name");   // General, Name, Style, Name
+    t.host.click(50, 2 * 21 + 10);    // Style
+    ASSERT_EQ(t.style, t.host.tree.GetFocusedItem());
+    t.host.parent.clear();
+    t.host.tree.DeleteItem(t.styleName);
+    EXPECT_TRUE(same_sequence({note(PTREEN_DELETING, t.styleName), note(PTREEN_FOCUSCHANGED, t.general)},
+                              t.host.messages()));
+    EXPECT_EQ(t.general, t.host.tree.GetFocusedItem());
+    EXPECT_EQ((Rows{L"General", L"General/Name"}), t.shown());
+}
+
 // Each new filter text starts from the states before the first; ending it brings them back,
 // even after the user collapsed a row the filter had opened.
 TEST(PropTreeOrder, TheFilterOpensRowsOnlyWhileItHolds)
