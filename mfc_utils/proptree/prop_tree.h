@@ -235,8 +235,9 @@ public:
     // Shows only the rows whose label or shown value contains pszText (case and accents
     // ignored, the user's locale) with the rows above them, which open while the filter
     // holds. Null or empty shows every row again with the expanded states from before.
-    // The order and the filter are worked out again at each of these calls and whenever
-    // rows are inserted or deleted.
+    // Each row is judged once per filter text, when it is set or the row inserted; the sort
+    // is done again when rows are inserted or deleted. Labels and values changed later are
+    // not looked at again by themselves.
     void SetFilter(LPCWSTR pszText);
     CString GetFilter() const;
     // Expands or collapses pParent and every row below it (null: the whole tree) with one

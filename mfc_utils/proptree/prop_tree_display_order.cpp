@@ -40,6 +40,7 @@ void DisplayOrder::SetAlphabetic(bool bAlphabetic)
 void DisplayOrder::SetFilter(const CString& sFilter)
 {
     m_sFilter = sFilter;
+    m_verdicts.clear();
     m_bDirty = true;
 }
 
@@ -48,6 +49,7 @@ void DisplayOrder::RowsChanged() { m_bDirty = true; }
 void DisplayOrder::Removed(CPropTreeItem* pItem)
 {
     m_expandedBeforeFilter.erase(pItem);
+    m_verdicts.erase(pItem);
     m_bDirty = true;
 }
 
@@ -131,7 +133,7 @@ void DisplayOrder::Rebuild()
     m_children.clear();
     m_places.clear();
     if (!m_sFilter.IsEmpty())
-        m_matching = MatchingRows();
+        JudgeNewRows();
     std::vector<CPropTreeItem*> top;
     for (CPropTreeItem* item : TopCandidates())
         if (Keeps(item))
@@ -141,7 +143,6 @@ void DisplayOrder::Rebuild()
         std::stable_sort(top.begin(), top.end(), &LabelBefore);
     PlaceChildren(m_pTree->GetRootItem(), std::move(top));
     m_keeps.clear();
-    m_matching.clear();
 }
 
 // Alphabetical: the headings give way to their children; a top-level row without children
@@ -186,35 +187,35 @@ bool DisplayOrder::Keeps(CPropTreeItem* pItem)
     bool keep = false;
     for (CPropTreeItem* child = pItem->GetChild(); child && !keep; child = child->GetSibling())
         keep = Keeps(child);
-    keep = keep || m_matching.count(pItem) > 0;
+    keep = keep || m_verdicts[pItem];
     m_keeps[pItem] = keep;
     return keep;
 }
 
-// The labels first: only the rows they leave out are drawn to read their values.
-std::unordered_set<CPropTreeItem*> DisplayOrder::MatchingRows() const
+// Each row is judged once per filter text, when it is first met: by its label, and only
+// when that does not match by its value, which is drawn to be read (all such rows at once).
+void DisplayOrder::JudgeNewRows()
 {
-    std::unordered_set<CPropTreeItem*> matching;
-    std::vector<CPropTreeItem*> unmatched;
+    std::vector<CPropTreeItem*> byValue;
     std::vector<CPropTreeItem*> pending{m_pTree->GetRootItem()->GetChild()};
     while (!pending.empty()) {
         CPropTreeItem* item = pending.back();
         pending.pop_back();
         for (; item; item = item->GetSibling()) {
-            const wchar_t* label = item->GetLabelText();
-            if (Contains(label, ::lstrlenW(label), m_sFilter))
-                matching.insert(item);
-            else
-                unmatched.push_back(item);
             if (item->GetChild())
                 pending.push_back(item->GetChild());
+            if (m_verdicts.count(item))
+                continue;
+            const wchar_t* label = item->GetLabelText();
+            const bool byLabel = Contains(label, ::lstrlenW(label), m_sFilter);
+            m_verdicts[item] = byLabel;
+            if (!byLabel)
+                byValue.push_back(item);
         }
     }
-    const std::vector<std::wstring> values = ShownValues(m_pTree, unmatched, m_pTree->GetCtrlParent()->GetSafeHwnd());
-    for (size_t i = 0; i < unmatched.size(); ++i)
-        if (Contains(values[i].c_str(), static_cast<int>(values[i].size()), m_sFilter))
-            matching.insert(unmatched[i]);
-    return matching;
+    const std::vector<std::wstring> values = ShownValues(m_pTree, byValue, m_pTree->GetCtrlParent()->GetSafeHwnd());
+    for (size_t i = 0; i < byValue.size(); ++i)
+        m_verdicts[byValue[i]] = Contains(values[i].c_str(), static_cast<int>(values[i].size()), m_sFilter);
 }
 
 // ---------------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include <afxwin.h>
 
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class CPropTree;
@@ -60,7 +59,7 @@ private:
     void Rebuild();
     void PlaceChildren(CPropTreeItem* pParent, std::vector<CPropTreeItem*> children);
     bool Keeps(CPropTreeItem* pItem);
-    std::unordered_set<CPropTreeItem*> MatchingRows() const;
+    void JudgeNewRows();
     std::vector<CPropTreeItem*> TopCandidates() const;
     const std::vector<CPropTreeItem*>* ShownChildren(CPropTreeItem* pParent);
     const Place* PlaceOf(CPropTreeItem* pItem);
@@ -71,8 +70,9 @@ private:
     bool m_bDirty = true;
     std::unordered_map<CPropTreeItem*, std::vector<CPropTreeItem*>> m_children;
     std::unordered_map<CPropTreeItem*, Place> m_places;
-    // The filter's verdicts while rebuilding.
-    std::unordered_set<CPropTreeItem*> m_matching;
+    // Whether each row matches the filter text, decided when it is first met.
+    std::unordered_map<CPropTreeItem*, bool> m_verdicts;
+    // Whether a row or a row below it matches, while rebuilding.
     std::unordered_map<CPropTreeItem*, bool> m_keeps;
     std::unordered_map<CPropTreeItem*, bool> m_expandedBeforeFilter;
 };
