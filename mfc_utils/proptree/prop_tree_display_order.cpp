@@ -143,6 +143,20 @@ void DisplayOrder::Rebuild()
         std::stable_sort(top.begin(), top.end(), &LabelBefore);
     PlaceChildren(m_pTree->GetRootItem(), std::move(top));
     m_keeps.clear();
+    OpenAboveNewMatches();
+}
+
+// A match shows with the rows above it open, once: a row the user collapses afterwards stays
+// collapsed while the filter holds.
+void DisplayOrder::OpenAboveNewMatches()
+{
+    std::vector<CPropTreeItem*> matches;
+    matches.swap(m_newMatches);
+    for (CPropTreeItem* match : matches) {
+        for (auto up = m_places.find(match); up != m_places.end(); up = m_places.find(up->second.parent))
+            if (up->second.parent != m_pTree->GetRootItem())
+                up->second.parent->Expand(TRUE);
+    }
 }
 
 // Alphabetical: the headings give way to their children; a top-level row without children
@@ -209,13 +223,19 @@ void DisplayOrder::JudgeNewRows()
             const wchar_t* label = item->GetLabelText();
             const bool byLabel = Contains(label, ::lstrlenW(label), m_sFilter);
             m_verdicts[item] = byLabel;
-            if (!byLabel)
+            if (byLabel)
+                m_newMatches.push_back(item);
+            else
                 byValue.push_back(item);
         }
     }
     const std::vector<std::wstring> values = ShownValues(m_pTree, byValue, m_pTree->GetCtrlParent()->GetSafeHwnd());
-    for (size_t i = 0; i < byValue.size(); ++i)
-        m_verdicts[byValue[i]] = Contains(values[i].c_str(), static_cast<int>(values[i].size()), m_sFilter);
+    for (size_t i = 0; i < byValue.size(); ++i) {
+        const bool match = Contains(values[i].c_str(), static_cast<int>(values[i].size()), m_sFilter);
+        m_verdicts[byValue[i]] = match;
+        if (match)
+            m_newMatches.push_back(byValue[i]);
+    }
 }
 
 // ---------------------------------------------------------------------------------
@@ -237,13 +257,10 @@ void DisplayOrder::RememberExpanded()
     }
 }
 
-void DisplayOrder::OpenMatches()
+void DisplayOrder::Update()
 {
     if (m_bDirty)
         Rebuild();
-    for (auto& [parent, children] : m_children)
-        if (parent != m_pTree->GetRootItem() && !children.empty())
-            parent->Expand(TRUE);
 }
 
 void DisplayOrder::RestoreExpanded()

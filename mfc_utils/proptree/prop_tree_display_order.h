@@ -44,10 +44,12 @@ public:
     // is not shown in any state of expansion, and for the root.
     CPropTreeItem* Parent(CPropTreeItem* pItem);
 
-    // The filter's expanded states: Remember keeps every row's state, OpenMatches expands
-    // each row that has a shown child, Restore puts the remembered states back.
+    // Works the order out now if a change asks for it (otherwise the next question does),
+    // which opens the rows above each row the filter newly matches.
+    void Update();
+    // The filter's expanded states: Remember keeps every row's state, Restore puts the
+    // remembered states back.
     void RememberExpanded();
-    void OpenMatches();
     void RestoreExpanded();
 
 private:
@@ -60,6 +62,7 @@ private:
     void PlaceChildren(CPropTreeItem* pParent, std::vector<CPropTreeItem*> children);
     bool Keeps(CPropTreeItem* pItem);
     void JudgeNewRows();
+    void OpenAboveNewMatches();
     std::vector<CPropTreeItem*> TopCandidates() const;
     const std::vector<CPropTreeItem*>* ShownChildren(CPropTreeItem* pParent);
     const Place* PlaceOf(CPropTreeItem* pItem);
@@ -72,6 +75,7 @@ private:
     std::unordered_map<CPropTreeItem*, Place> m_places;
     // Whether each row matches the filter text, decided when it is first met.
     std::unordered_map<CPropTreeItem*, bool> m_verdicts;
+    std::vector<CPropTreeItem*> m_newMatches;
     // Whether a row or a row below it matches, while rebuilding.
     std::unordered_map<CPropTreeItem*, bool> m_keeps;
     std::unordered_map<CPropTreeItem*, bool> m_expandedBeforeFilter;

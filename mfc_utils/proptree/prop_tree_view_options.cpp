@@ -53,7 +53,7 @@ void CPropTree::ApplyFilter(const CString& sFilter)
     order.SetFilter(sFilter);
     if (!sFilter.IsEmpty()) {
         order.RememberExpanded();
-        order.OpenMatches();
+        order.Update();
     }
     m_pAccessibility->ReleaseExpandEvents();
 }

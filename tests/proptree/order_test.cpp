@@ -280,6 +280,18 @@ TEST(PropTreeOrder, TheFocusLeavesARowTheFilterNoLongerKeeps)
     EXPECT_EQ((Rows{L"General", L"General/Name"}), t.shown());
 }
 
+// A row is judged once per filter text: a value changed later counts from the next text on.
+TEST(PropTreeOrder, ARowIsJudgedOncePerFilterText)
+{
+    OrderTree t;
+    t.host.tree.SetFilter(L"parcel");
+    t.name->SetItemValue(reinterpret_cast<PTREE_VALUE>(L"Lot 3"));
+    t.row(L"Parcel id", t.style, L"");   // a change of rows: the new one is judged
+    EXPECT_EQ((Rows{L"General", L"General/Name", L"Style", L"Style/Parcel id"}), t.shown());
+    t.host.tree.SetFilter(L"parce");
+    EXPECT_EQ((Rows{L"Style", L"Style/Parcel id"}), t.shown());
+}
+
 // Each new filter text starts from the states before the first; ending it brings them back,
 // even after the user collapsed a row the filter had opened.
 TEST(PropTreeOrder, TheFilterOpensRowsOnlyWhileItHolds)
