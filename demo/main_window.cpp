@@ -14,6 +14,7 @@
 #include "sample_dialogs.h"
 #include "statics_page_ids.h"
 #include "tree_clicks.h"
+#include "tree_view_bar.h"
 #include "unit_converter.h"
 
 namespace {
@@ -86,6 +87,7 @@ public:
 
     // What the tour needs to drive and check the window.
     CPropTree& Tree() { return m_tree; }
+    TreeViewBar& TreeBar() { return m_treeBar; }
     CPropTreeItemColor* TitleColourRow() const { return m_titleColourRow; }
     CPropTreeItemEdit* TitleRow() const { return m_titleRow; }
     CPropTreeItem* TableRow() const { return m_tableRow; }
@@ -144,6 +146,7 @@ private:
     CImageList m_stateImages;
 
     CPropTree m_tree;
+    TreeViewBar m_treeBar;
     CPropTreeItemEdit* m_titleRow = nullptr;
     CPropTreeItemFile* m_sourceRow = nullptr;
     CPropTreeItemCombo* m_linksRow = nullptr;
@@ -221,7 +224,9 @@ void MainWindow::BuildMenu()
 
 void MainWindow::BuildTree()
 {
-    m_tree.Create(WS_CHILD | WS_VISIBLE | PTREES_NOTIFY, CRect(10, 10, 310, 640), this, kTreeId);
+    constexpr UINT kTreeBarId = 999;
+    m_treeBar.Create(this, CRect(10, 10, 310, 32), kTreeBarId, &m_tree);
+    m_tree.Create(WS_CHILD | WS_VISIBLE | PTREES_NOTIFY, CRect(10, 38, 310, 640), this, kTreeId);
     m_tree.SetColumn(120);
     auto add = [this](CPropTreeItem* parent, auto* item, const wchar_t* label, const wchar_t* info) {
         m_tree.InsertItem(item, parent, false);
@@ -615,6 +620,9 @@ bool tour_gallery_main_window(HWND handle)
     save_picture(handle, L"main_window_edited");
 
     reacted &= window->EditorRows().Tour(handle, tree, window->SourceRow());
+
+    // The filter box and the order toggle over the tree.
+    reacted &= window->TreeBar().Tour(handle);
 
     // A dialog button: the question box opens over the window and its answer (the default,
     // Yes) comes back to the status line.

@@ -6,11 +6,13 @@
 #include <mfc_utils/frame/window_dpi.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_display_order.h"
 #include "prop_tree_fonts.h"
 #include "prop_tree_id_index.h"
 #include "prop_tree_row_metrics.h"
 #include "prop_tree_rows.h"
 #include "prop_tree_shown_rows.h"
+#include "prop_tree_type_ahead.h"
 
 using mfc_utils::detail::FirstShownChild;
 using mfc_utils::detail::NextShownSibling;
@@ -84,7 +86,8 @@ CPropTree::CPropTree()
       m_pIdIndex(new mfc_utils::detail::PropTreeIdIndex), m_pShownRows(new PropTreeShownRows),
       m_bShownRowsStale(false), m_bCallersList(false), m_nDestroyed(0),
       m_pAccessibility(new CPropTreeAccessibility(this)), m_nDpi(mfc_utils::screen_dpi()),
-      m_pFonts(CPropTreeFonts::Acquire(m_nDpi))
+      m_pFonts(CPropTreeFonts::Acquire(m_nDpi)), m_pDisplayOrder(new mfc_utils::detail::DisplayOrder(this)),
+      m_pTypeAhead(new mfc_utils::detail::TypeAhead)
 {
     m_RootItem.SetPropOwner(this);
     m_RootItem.m_bInTree = true;
@@ -102,6 +105,8 @@ CPropTree::~CPropTree()
     DeleteAllItems();
     delete m_pIdIndex;
     delete m_pShownRows;
+    delete m_pTypeAhead;
+    delete m_pDisplayOrder;
     delete m_pAccessibility;
     CPropTreeFonts::Release(m_pFonts);
     if (--s_nInstanceCount == 0)
@@ -363,12 +368,15 @@ CPropTreeItem* CPropTree::Inserted(CPropTreeItem* pItem, CPropTreeItem* pParent,
     m_pIdIndex->Add(pItem);
     if (pItem->IsSelected())
         NoteSelected(pItem);
+    m_pDisplayOrder->RowsChanged();
     ShowInserted(pItem, pPrevious);
     m_pAccessibility->Inserted();
 
     SendNotify(PTREEN_INSERTED, pItem);
-    if (bUpdate)
+    if (bUpdate) {
         RefreshView();
+        KeepFocusShownInOrder();
+    }
     return pItem;
 }
 
@@ -469,6 +477,7 @@ void CPropTree::TakeOut(CPropTreeItem* pItem)
     pItem->m_bDeleting = true;
     m_pIdIndex->Remove(pItem);
     m_pendingDelete.push_back(pItem);
+    m_pDisplayOrder->Removed(pItem);
     m_pAccessibility->Removed(pItem);
 }
 
@@ -492,6 +501,8 @@ void CPropTree::FinishDeletion()
         ++m_nDestroyed;
     for (CPropTreeItem* item : doomed)
         delete item;
+    if (!doomed.empty())
+        KeepFocusShownInOrder();
 }
 
 bool CPropTree::Contains(const CPropTreeItem* pItem) const
@@ -669,7 +680,14 @@ void CPropTree::EnsureShownRows()
         RelayRows();
 }
 
-bool CPropTree::KeepsShownRows() const { return !m_bCallersList && !m_bShownRowsStale; }
+// Whether the kept rows may follow a change where it happens. Sorted or filtered, they are
+// laid anew from the display order instead, which works itself out again after a change.
+bool CPropTree::KeepsShownRows()
+{
+    if (m_pDisplayOrder->Active())
+        ForgetShownRows();
+    return !m_bCallersList && !m_bShownRowsStale;
+}
 
 void CPropTree::RelayRows()
 {
@@ -677,7 +695,7 @@ void CPropTree::RelayRows()
     m_bCallersList = false;
     m_bShownRowsStale = false;
     CPropTreeItem* last = nullptr;
-    for (CPropTreeItem* top = FirstShownChild(&m_RootItem); top; top = NextShownSibling(top))
+    for (CPropTreeItem* top = FirstShownChild(this, &m_RootItem); top; top = NextShownSibling(this, top))
         last = ShowSubtree(last, top, false);
 }
 
@@ -685,7 +703,7 @@ void CPropTree::RelayRows()
 // last row linked.
 CPropTreeItem* CPropTree::ShowSubtree(CPropTreeItem* pAnchor, CPropTreeItem* pTop, bool bBelowOnly)
 {
-    for (CPropTreeItem* row = bBelowOnly ? NextShownWithin(pTop, pTop) : pTop; row; row = NextShownWithin(row, pTop)) {
+    for (CPropTreeItem* row = bBelowOnly ? NextShownWithin(this, pTop, pTop) : pTop; row; row = NextShownWithin(this, row, pTop)) {
         m_pShownRows->InsertAfter(pAnchor, row, row->GetHeight());
         pAnchor = row;
     }
@@ -695,7 +713,7 @@ CPropTreeItem* CPropTree::ShowSubtree(CPropTreeItem* pAnchor, CPropTreeItem* pTo
 // The last row of pItem's shown subtree, of its children's when bAsIfExpanded.
 CPropTreeItem* CPropTree::LastShownBelow(CPropTreeItem* pItem, bool bAsIfExpanded)
 {
-    while ((bAsIfExpanded || pItem->IsExpanded()) && FirstShownChild(pItem)) {
+    while ((bAsIfExpanded || pItem->IsExpanded()) && FirstShownChild(this, pItem)) {
         pItem = LastChildOf(pItem);
         bAsIfExpanded = false;
     }
@@ -744,7 +762,7 @@ void CPropTree::Unshow(CPropTreeItem* pItem, bool bKeptChildrenAppear)
     m_pShownRows->Remove(pItem);
     if (!bKeptChildrenAppear || !KeepsShownRows())
         return;
-    for (CPropTreeItem* kept = FirstShownChild(pItem); kept; kept = NextShownSibling(kept))
+    for (CPropTreeItem* kept = FirstShownChild(this, pItem); kept; kept = NextShownSibling(this, kept))
         anchor = ShowSubtree(anchor, kept, false);
 }
 
@@ -771,9 +789,12 @@ unsigned DepthAfter(const CPropTreeItem* row, const CPropTreeItem* next, unsigne
 {
     if (next->GetParent() == row)
         return depth + 1;
-    for (const CPropTreeItem* up = row->GetParent(); up && up != next->GetParent(); up = up->GetParent())
-        --depth;
-    return depth;
+    unsigned up = 0;
+    for (const CPropTreeItem* above = row->GetParent(); above; above = above->GetParent(), ++up)
+        if (above == next->GetParent())
+            return depth - up;
+    // Sorted, the next row may sit below another heading: its depth is its own.
+    return DepthOf(next);
 }
 
 } // namespace
@@ -965,7 +986,7 @@ void CPropTree::EnsureVisible(CPropTreeItem* pItem)
     if (!pItem)
         return;
     if (!IsItemVisible(pItem)) {
-        for (CPropTreeItem* up = pItem->m_pParent; up; up = up->m_pParent)
+        for (CPropTreeItem* up = m_pDisplayOrder->Parent(pItem); up; up = m_pDisplayOrder->Parent(up))
             up->Expand(TRUE);
         RefreshView();
         if (GetSafeHwnd())

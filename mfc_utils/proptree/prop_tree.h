@@ -43,9 +43,12 @@ class CPropTree;
 class CPropTreeAccessibility;
 class CPropTreeFonts;
 namespace mfc_utils::detail {
+class DisplayOrder;
 class PropTreeIdIndex;
 class PropTreeShownRows;
-}
+class TypeAhead;
+DisplayOrder& DisplayOrderOf(CPropTree* tree);
+} // namespace mfc_utils::detail
 // EnumItems callback: return 0 to stop the walk.
 typedef int (*ENUMPROPITEMPROC)(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
 
@@ -226,7 +229,7 @@ private:
     bool m_bCallersList;   // ClearVisibleList or AddToVisibleList: the caller's own until a paint
     void RelayRows();
     void ForgetShownRows() { m_bShownRowsStale = true; }
-    bool KeepsShownRows() const;
+    bool KeepsShownRows();
     void EnsureShownRows();
     CPropTreeItem* LastShownRow();
     void ShowInserted(CPropTreeItem* pItem, CPropTreeItem* pPrevSibling);
@@ -261,4 +264,54 @@ private:
     void RetargetEditorFonts(CPropTreeFonts* pOld);
     UINT m_nDpi;
     CPropTreeFonts* m_pFonts;   // the pair at m_nDpi
+
+    // ---------------------------------------------------------------------------------
+    // Display order, filter, expanding all, type-ahead and the saved view. A tree that
+    // calls none of these shows and behaves as it always did.
+public:
+    // Alphabetical order: the top-level rows that have children (the headings) leave the
+    // list and every row below them is shown in one list sorted by label in the user's
+    // locale, case ignored, equal labels in their categorized order; each keeps its own
+    // children below it. Off again: the categorized order with every heading as it was.
+    void SetAlphabetic(bool bAlphabetic);
+    bool IsAlphabetic() const;
+    // Shows only the rows whose label or shown value contains pszText (case and accents
+    // ignored, the user's locale) with the rows above them, which open while the filter
+    // holds. Null or empty shows every row again with the expanded states from before.
+    // Each row is judged once per filter text, when it is set or the row inserted; the sort
+    // is done again when rows are inserted or deleted. Labels and values changed later are
+    // not looked at again by themselves.
+    void SetFilter(LPCWSTR pszText);
+    CString GetFilter() const;
+    // Expands or collapses pParent and every row below it (null: the whole tree) with one
+    // refresh and no PTREEN_EXPANDING.
+    void ExpandAll(CPropTreeItem* pParent = nullptr);
+    void CollapseAll(CPropTreeItem* pParent = nullptr);
+    // The view as text: expanded rows, focus, scroll offset, column, order and filter, rows
+    // named by their labels from the top. RestoreState applies what still matches and
+    // ignores the rest.
+    CString SaveState();
+    void RestoreState(const CString& sState);
+    // The clock of type-ahead's one-second pause, in milliseconds (null: GetTickCount).
+    void SetTypeAheadClock(DWORD (*pfnClock)());
+
+private:
+    friend mfc_utils::detail::DisplayOrder& mfc_utils::detail::DisplayOrderOf(CPropTree* tree);
+    void ApplyFilter(const CString& sFilter);
+    void EndOpenEditor();
+    void ExpandBelow(CPropTreeItem* pParent, bool bExpand);
+    // After the shown rows changed by a caller's call: one refresh, the list painted, the
+    // scroll offset in range and the focus on a shown row.
+    void RefreshShownRows(bool bFocusToAncestor);
+    void KeepFocusShown(bool bFocusToAncestor);
+    // After rows came or went: in a display order other than the plain one, the filter may
+    // now leave out the focused row (a parent that lost its last matching child).
+    void KeepFocusShownInOrder();
+    void DropFocus();
+    void ScrollListTo(long nOffset);
+    // A character typed in the list window: true when it moved the focus.
+    bool TypeAhead(wchar_t ch);
+
+    mfc_utils::detail::DisplayOrder* m_pDisplayOrder;
+    mfc_utils::detail::TypeAhead* m_pTypeAhead;
 };

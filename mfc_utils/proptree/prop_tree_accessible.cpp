@@ -11,12 +11,15 @@
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_rows.h"
+#include "prop_tree_shown_value.h"
 
 using mfc_utils::detail::IsEditable;
 using mfc_utils::detail::IsShown;
-using mfc_utils::detail::LastShownBelow;
+using mfc_utils::detail::FirstShown;
+using mfc_utils::detail::LastShown;
 using mfc_utils::detail::NextShown;
 using mfc_utils::detail::PrevShown;
+using mfc_utils::detail::ShownValue;
 
 namespace {
 
@@ -27,53 +30,9 @@ const wchar_t kEdit[] = L"Edit";
 std::vector<CPropTreeItem*> ShownRows(CPropTree* tree)
 {
     std::vector<CPropTreeItem*> rows;
-    for (CPropTreeItem* it = tree->GetRootItem()->GetChild(); it; it = NextShown(tree, it))
+    for (CPropTreeItem* it = FirstShown(tree); it; it = NextShown(tree, it))
         rows.push_back(it);
     return rows;
-}
-
-int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM param)
-{
-    if (record->iType == EMR_EXTTEXTOUTW) {
-        const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-        const auto* chars = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) +
-                                                              text->emrtext.offString);
-        auto* out = reinterpret_cast<std::wstring*>(param);
-        if (!out->empty() && text->emrtext.nChars)
-            out->push_back(L' ');
-        out->append(chars, text->emrtext.nChars);
-    }
-    return 1;
-}
-
-// The text a row shows as its value: the item draws its value into a metafile and the text
-// records are read back, so every item class (masked passwords included) says what it shows.
-std::wstring ShownValue(CPropTree* tree, CPropTreeItem* item, HWND list)
-{
-    if (item->IsRootLevel())
-        return {};
-    RECT client{};
-    ::GetClientRect(list, &client);
-    const RECT rc = {tree->GetColumn() + 5, 0, client.right > tree->GetColumn() + 5 ? client.right : tree->GetColumn() + 200,
-                     item->GetHeight() - 1};
-    HDC screen = ::GetDC(list);
-    HDC meta = ::CreateEnhMetaFileW(screen, nullptr, nullptr, nullptr);
-    ::ReleaseDC(list, screen);
-    if (!meta)
-        return {};
-    {
-        CDC dc;
-        dc.Attach(meta);
-        item->DrawAttribute(&dc, rc);
-        dc.Detach();
-    }
-    HENHMETAFILE picture = ::CloseEnhMetaFile(meta);
-    std::wstring text;
-    if (picture) {
-        ::EnumEnhMetaFile(nullptr, picture, &CollectText, &text, nullptr);
-        ::DeleteEnhMetaFile(picture);
-    }
-    return text;
 }
 
 const UINT_PTR kEditorSubclass = 1;
@@ -361,9 +320,9 @@ public:
             out, start,
             [&] {
                 if (direction == NAVDIR_FIRSTCHILD)
-                    return ReturnRow(tree()->GetRootItem()->GetChild(), out);
+                    return ReturnRow(FirstShown(tree()), out);
                 if (direction == NAVDIR_LASTCHILD)
-                    return ReturnRow(tree()->GetRootItem()->GetChild() ? LastShownBelow(LastRootRow()) : nullptr, out);
+                    return ReturnRow(LastShown(tree()), out);
                 return m_proxy->accNavigate(direction, start, out);
             },
             [&](CPropTreeItem* item) {
@@ -518,14 +477,6 @@ private:
         return row ? ReturnLong(m_owner->IdOf(row), out) : S_FALSE;
     }
 
-    CPropTreeItem* LastRootRow() const
-    {
-        CPropTreeItem* last = tree()->GetRootItem()->GetChild();
-        while (last && last->GetSibling())
-            last = last->GetSibling();
-        return last;
-    }
-
     // Paints a pending update so that the rows' geometry is current.
     void Refresh() const
     {
@@ -647,6 +598,10 @@ void CPropTreeAccessibility::ExpandChanged(CPropTreeItem* pItem)
     // A row without children shows no expanded state.
     if (!pItem->GetChild() || !MemberIdOf(pItem))
         return;
+    if (m_nExpandHolds > 0) {
+        m_bReorderPending = true;
+        return;
+    }
     Raise(EVENT_OBJECT_STATECHANGE, pItem);
     // The children are the shown rows: a client that keeps them must read them again.
     HWND list = GetList();

@@ -35,6 +35,12 @@ public:
     void Inserted();
     // A row left the tree: its id is retired, the reorder event follows with the next refresh.
     void Removed(CPropTreeItem* pItem);
+    // The shown rows changed order or number; the reorder event follows with the next refresh.
+    void RowsReordered() { m_bReorderPending = true; }
+    // While held, expanding or collapsing rows raises nothing but the one reorder event of
+    // the next refresh (a caller's change of many rows at once).
+    void HoldExpandEvents() { ++m_nExpandHolds; }
+    void ReleaseExpandEvents() { --m_nExpandHolds; }
     // Raises the pending reorder event.
     void Flush();
     // The row's editor opened: a window that is the item is named by the row's label.
@@ -60,4 +66,5 @@ private:
     std::unordered_map<long, CPropTreeItem*> m_items;
     long m_nNextId = 1;
     bool m_bReorderPending = false;
+    int m_nExpandHolds = 0;
 };

@@ -221,7 +221,7 @@ int CPropTreeItem::IsRootLevel() const
 long CPropTreeItem::GetTotalHeight()
 {
     long height = 0;
-    for (CPropTreeItem* row = this; row; row = mfc_utils::detail::NextShownWithin(row, this))
+    for (CPropTreeItem* row = this; row; row = mfc_utils::detail::NextShownWithin(m_pPropOwner, row, this))
         height += row->GetHeight();
     return height;
 }
@@ -313,6 +313,7 @@ long CPropTreeItem::DrawItem(CDC* pDC, const RECT& rc, long x, long y)
         return 0;
     using mfc_utils::detail::FirstShownChild;
     using mfc_utils::detail::NextShownSibling;
+    using mfc_utils::detail::ShownParent;
 
     // Depth first without recursion: childX holds the indentation of each open level.
     const long indent = PropTreeRowMetrics(*tree).indent;
@@ -324,19 +325,19 @@ long CPropTreeItem::DrawItem(CDC* pDC, const RECT& rc, long x, long y)
         tree->AddToVisibleList(row);
         row->PaintRow(pDC, rc, rowX, rowY);
         rowY += row->GetHeight();
-        if (row->IsExpanded() && FirstShownChild(row)) {
+        if (row->IsExpanded() && FirstShownChild(tree, row)) {
             childX.push_back(row->IsRootLevel() ? rowX : rowX + indent);
-            row = FirstShownChild(row);
+            row = FirstShownChild(tree, row);
             rowX = childX.back();
             continue;
         }
-        while (row != this && !NextShownSibling(row)) {
-            row = row->m_pParent;
+        while (row != this && !NextShownSibling(tree, row)) {
+            row = ShownParent(tree, row);
             childX.pop_back();
         }
         if (row == this)
             break;
-        row = NextShownSibling(row);
+        row = NextShownSibling(tree, row);
         rowX = childX.back();
     }
     return rowY - y;

@@ -10,6 +10,7 @@
 #include <mfc_utils/res/resource.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_display_order.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ BEGIN_MESSAGE_MAP(CPropTreeList, CWnd)
     ON_WM_CAPTURECHANGED()
     ON_WM_MOUSEWHEEL()
     ON_WM_KEYDOWN()
+    ON_WM_CHAR()
     ON_WM_GETDLGCODE()
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()
@@ -454,6 +456,12 @@ void CPropTreeList::OnKeyDown(UINT nChar, UINT, UINT)
     default:
         break;
     }
+}
+
+void CPropTreeList::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!m_pPropOwner || !m_pPropOwner->TypeAhead(static_cast<wchar_t>(nChar)))
+        CWnd::OnChar(nChar, nRepCnt, nFlags);
 }
 
 UINT CPropTreeList::OnGetDlgCode() { return DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTCHARS; }

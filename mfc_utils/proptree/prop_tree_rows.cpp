@@ -5,39 +5,68 @@
 #include <mfc_utils/proptree/prop_tree.h>
 #include <mfc_utils/proptree/prop_tree_item_static.h>
 
+#include "prop_tree_display_order.h"
+
 namespace mfc_utils::detail {
 
-CPropTreeItem* FirstShownChild(const CPropTreeItem* parent) { return parent->GetChild(); }
+CPropTreeItem* FirstShownChild(CPropTree* tree, CPropTreeItem* parent)
+{
+    return tree ? DisplayOrderOf(tree).First(parent) : parent->GetChild();
+}
 
-CPropTreeItem* NextShownSibling(const CPropTreeItem* child) { return child->GetSibling(); }
+CPropTreeItem* NextShownSibling(CPropTree* tree, CPropTreeItem* child)
+{
+    return tree ? DisplayOrderOf(tree).Next(child) : child->GetSibling();
+}
 
-CPropTreeItem* NextShownWithin(const CPropTreeItem* row, const CPropTreeItem* top)
+CPropTreeItem* ShownParent(CPropTree* tree, CPropTreeItem* row)
+{
+    return tree ? DisplayOrderOf(tree).Parent(row) : row->GetParent();
+}
+
+CPropTreeItem* NextShownWithin(CPropTree* tree, CPropTreeItem* row, const CPropTreeItem* top)
 {
     if (row->IsExpanded())
-        if (CPropTreeItem* child = FirstShownChild(row))
+        if (CPropTreeItem* child = FirstShownChild(tree, row))
             return child;
-    for (; row && row != top; row = row->GetParent())
-        if (CPropTreeItem* sibling = NextShownSibling(row))
+    for (; row && row != top; row = ShownParent(tree, row))
+        if (CPropTreeItem* sibling = NextShownSibling(tree, row))
             return sibling;
     return nullptr;
 }
 
 bool IsShown(CPropTree* tree, CPropTreeItem* item)
 {
-    for (CPropTreeItem* up = item->GetParent(); up && up != tree->GetRootItem(); up = up->GetParent())
+    DisplayOrder& order = DisplayOrderOf(tree);
+    CPropTreeItem* up = order.Parent(item);
+    for (; up && up != tree->GetRootItem(); up = order.Parent(up))
         if (!up->IsExpanded())
             return false;
-    return true;
+    // A row the display order leaves out (filtered, a heading in alphabetical order) is
+    // never shown; the categorized order answers from the links alone, as it always has.
+    return up || !order.Active();
 }
 
-CPropTreeItem* NextShown(CPropTree* tree, CPropTreeItem* item) { return NextShownWithin(item, tree->GetRootItem()); }
+CPropTreeItem* FirstShown(CPropTree* tree) { return DisplayOrderOf(tree).First(tree->GetRootItem()); }
 
-CPropTreeItem* LastShownBelow(CPropTreeItem* item)
+CPropTreeItem* LastShown(CPropTree* tree)
 {
-    while (item->IsExpanded() && FirstShownChild(item)) {
-        CPropTreeItem* last = FirstShownChild(item);
-        while (NextShownSibling(last))
-            last = NextShownSibling(last);
+    CPropTreeItem* last = DisplayOrderOf(tree).Last(tree->GetRootItem());
+    return last ? LastShownBelow(tree, last) : nullptr;
+}
+
+CPropTreeItem* NextShown(CPropTree* tree, CPropTreeItem* item)
+{
+    return NextShownWithin(tree, item, tree->GetRootItem());
+}
+
+CPropTreeItem* LastShownBelow(CPropTree* tree, CPropTreeItem* item)
+{
+    DisplayOrder& order = DisplayOrderOf(tree);
+    while (item->IsExpanded()) {
+        CPropTreeItem* last = order.Last(item);
+        if (!last)
+            break;
         item = last;
     }
     return item;
@@ -45,14 +74,12 @@ CPropTreeItem* LastShownBelow(CPropTreeItem* item)
 
 CPropTreeItem* PrevShown(CPropTree* tree, CPropTreeItem* item)
 {
-    CPropTreeItem* parent = item->GetParent();
+    DisplayOrder& order = DisplayOrderOf(tree);
+    CPropTreeItem* parent = order.Parent(item);
     if (!parent)
         return nullptr;
-    CPropTreeItem* prev = nullptr;
-    for (CPropTreeItem* c = FirstShownChild(parent); c && c != item; c = NextShownSibling(c))
-        prev = c;
-    if (prev)
-        return LastShownBelow(prev);
+    if (CPropTreeItem* prev = order.Prev(item))
+        return LastShownBelow(tree, prev);
     return parent == tree->GetRootItem() ? nullptr : parent;
 }
 

@@ -7,21 +7,28 @@ class CPropTreeItem;
 
 namespace mfc_utils::detail {
 
-// Which children of a row are shown and in which order: every walk over shown rows, the
-// tree's kept list of them included, takes the children from these two.
-CPropTreeItem* FirstShownChild(const CPropTreeItem* parent);
-CPropTreeItem* NextShownSibling(const CPropTreeItem* child);
+// Which children of a row are shown and in which order, as the tree's display order
+// (alphabetical, filtered) has them; a null tree gives the rows' own links. Every walk over
+// shown rows, the tree's kept list of them included, takes the children from these.
+CPropTreeItem* FirstShownChild(CPropTree* tree, CPropTreeItem* parent);
+CPropTreeItem* NextShownSibling(CPropTree* tree, CPropTreeItem* child);
+// The row a shown row is drawn below.
+CPropTreeItem* ShownParent(CPropTree* tree, CPropTreeItem* row);
 // The row after `row` in display order among `top` and its shown descendants; null after
 // the last.
-CPropTreeItem* NextShownWithin(const CPropTreeItem* row, const CPropTreeItem* top);
+CPropTreeItem* NextShownWithin(CPropTree* tree, CPropTreeItem* row, const CPropTreeItem* top);
 
-// Shown: every ancestor below the root is expanded (the root's children always are shown).
+// Shown: in the display order, with every row it is drawn below expanded (the top rows
+// always are shown).
 bool IsShown(CPropTree* tree, CPropTreeItem* item);
+// The first and the last shown row of the list, or null.
+CPropTreeItem* FirstShown(CPropTree* tree);
+CPropTreeItem* LastShown(CPropTree* tree);
 // The shown row after or before a shown row, or null.
 CPropTreeItem* NextShown(CPropTree* tree, CPropTreeItem* item);
 CPropTreeItem* PrevShown(CPropTree* tree, CPropTreeItem* item);
 // The last shown row of an item's subtree (the item itself when it is collapsed).
-CPropTreeItem* LastShownBelow(CPropTreeItem* item);
+CPropTreeItem* LastShownBelow(CPropTree* tree, CPropTreeItem* item);
 // Rows with an editor to open: below a heading, not read-only, not a fixed text.
 bool IsEditable(CPropTreeItem* item);
 

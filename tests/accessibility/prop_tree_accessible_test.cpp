@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "a11y_events.h"
 #include "a11y_host.h"
 
 using namespace a11y_test;
@@ -103,68 +104,6 @@ TEST(PropTreeAccessible, DisabledAndScrolledRowsSaySo)
     EXPECT_EQ(DISP_E_MEMBERNOTFOUND, acc->accDoDefaultAction(child(nameId)));
 }
 
-namespace {
-
-struct Event {
-    DWORD event;
-    std::wstring row;  // the row's name, "self" for the list itself
-    bool operator==(const Event& o) const { return event == o.event && row == o.row; }
-};
-
-std::string describe(const Event& e)
-{
-    const char* kind = e.event == EVENT_OBJECT_FOCUS         ? "focus"
-                       : e.event == EVENT_OBJECT_STATECHANGE ? "state"
-                       : e.event == EVENT_OBJECT_VALUECHANGE ? "value"
-                       : e.event == EVENT_OBJECT_REORDER     ? "reorder"
-                                                             : "other";
-    return std::string(kind) + " " + narrow(e.row);
-}
-
-// Win events of the list window, its rows named when the event arrives.
-class EventLog {
-public:
-    explicit EventLog(A11yTree& host) : m_host(host), m_acc(host.object())
-    {
-        s_log = this;
-        m_hook = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_VALUECHANGE, nullptr, &EventLog::hook, 0, 0,
-                                 WINEVENT_OUTOFCONTEXT);
-    }
-    ~EventLog()
-    {
-        UnhookWinEvent(m_hook);
-        s_log = nullptr;
-    }
-    const std::vector<Event>& events()
-    {
-        A11yTree::pump();
-        return m_events;
-    }
-
-private:
-    static void CALLBACK hook(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG id, DWORD, DWORD)
-    {
-        if (!s_log || hwnd != s_log->m_host.list() || object != OBJID_CLIENT)
-            return;
-        if (event != EVENT_OBJECT_FOCUS && event != EVENT_OBJECT_STATECHANGE &&
-            event != EVENT_OBJECT_VALUECHANGE && event != EVENT_OBJECT_REORDER)
-            return;
-        // The system's own focus event for the window is not the tree's.
-        if (event == EVENT_OBJECT_FOCUS && id == CHILDID_SELF)
-            return;
-        s_log->m_events.push_back({event, id == CHILDID_SELF ? L"self" : name_of(s_log->m_acc.get(), id)});
-    }
-
-    A11yTree& m_host;
-    Ref<IAccessible> m_acc;
-    HWINEVENTHOOK m_hook = nullptr;
-    std::vector<Event> m_events;
-    static EventLog* s_log;
-};
-
-EventLog* EventLog::s_log = nullptr;
-
-} // namespace
 
 TEST(PropTreeAccessible, UserScriptRaisesItsEventsInOrder)
 {
@@ -214,11 +153,7 @@ TEST(PropTreeAccessible, UserScriptRaisesItsEventsInOrder)
         {EVENT_OBJECT_FOCUS, L"Area"},
     };
     const std::vector<Event>& actual = log.events();
-    std::string both;
-    for (size_t i = 0; i < std::max(expected.size(), actual.size()); ++i)
-        both += std::to_string(i) + ": " + (i < expected.size() ? describe(expected[i]) : "-") + "  |  " +
-                (i < actual.size() ? describe(actual[i]) : "-") + "\n";
-    EXPECT_EQ(expected, actual) << "expected | actual\n" << both;
+    EXPECT_EQ(expected, actual) << side_by_side(expected, actual);
 }
 
 TEST(PropTreeAccessible, HitTestFindsTheRowUnderThePoint)
