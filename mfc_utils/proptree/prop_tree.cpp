@@ -5,6 +5,7 @@
 #include <mfc_utils/frame/library_context.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_editing_habits.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ CPropTreeItem* NextInTree(CPropTreeItem* pItem, const CPropTreeItem* pTop)
 bool IsForwarded(UINT code)
 {
     switch (code) {
+    case PTREEN_VALIDATING:
     case PTREEN_CHECKTOGGLED:
     case PTREEN_ACTIVATING:
     case PTREEN_COLUMNDRAG:
@@ -76,7 +78,7 @@ CPropTree::CPropTree()
       m_nVisibleMark(1), m_nDeleteDepth(0), m_bUpdatePending(false), m_pLastAppended(nullptr),
       m_bPaintClip(false), m_nPaintClipTop(0), m_nPaintClipBottom(0), m_nShownHeight(0),
       m_bShownHeightKnown(false), m_bTrustShownHeight(false), m_nDestroyed(0),
-      m_pAccessibility(new CPropTreeAccessibility(this))
+      m_pAccessibility(new CPropTreeAccessibility(this)), m_pHabits(new CPropTreeEditingHabits)
 {
     m_RootItem.SetPropOwner(this);
     m_RootItem.m_bInTree = true;
@@ -89,6 +91,7 @@ CPropTree::CPropTree()
 CPropTree::~CPropTree()
 {
     DeleteAllItems();
+    delete m_pHabits;
     delete m_pAccessibility;
     if (--s_nInstanceCount == 0)
         FreeGlobalResources();
@@ -399,6 +402,7 @@ void CPropTree::Delete(CPropTreeItem* pItem)
         pItem->m_bDeleting = true;
         m_pendingDelete.push_back(pItem);
         m_pAccessibility->Removed(pItem);
+        HabitsForget(pItem);
     }
 
     if (--m_nDeleteDepth == 0)

@@ -24,6 +24,7 @@ constexpr UINT PTREEN_EXPANDING = static_cast<UINT>(-1108);     // non-zero repl
 constexpr UINT PTREEN_COLUMNDRAG = static_cast<UINT>(-1109);    // non-zero reply cancels
 constexpr UINT PTREEN_ACTIVATING = static_cast<UINT>(-1110);    // non-zero reply cancels
 constexpr UINT PTREEN_CHECKTOGGLED = static_cast<UINT>(-1112);
+constexpr UINT PTREEN_VALIDATING = static_cast<UINT>(-1113);    // non-zero reply refuses the commit
 
 // What the tree's WM_NOTIFY carries: the item concerned, or null.
 struct PTREE_NMHDR {
@@ -41,6 +42,7 @@ constexpr long PTHT_CHECKBOX = 54;
 
 class CPropTree;
 class CPropTreeAccessibility;
+struct CPropTreeEditingHabits;
 // EnumItems callback: return 0 to stop the walk.
 typedef int (*ENUMPROPITEMPROC)(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
 
@@ -133,6 +135,29 @@ public:
     // Sends WM_NOTIFY to the parent when PTREES_NOTIFY is set; returns its reply (0 without).
     LRESULT SendNotify(UINT nNotifyCode, CPropTreeItem* pItem = nullptr);
 
+    // Editing habits: each is off until the caller turns it on, and takes effect from the
+    // next editor opened.
+    // Escape in an open editor closes it with the value it showed before the edit, without
+    // OnCommit's notification, and gives the keyboard back to the list.
+    void SetEscapeCancels(bool bCancels);
+    bool GetEscapeCancels() const;
+    // Before each commit the owner gets PTREEN_VALIDATING with the item, whose editor still
+    // holds what the user typed; a non-zero reply refuses the commit: the editor stays open
+    // and a balloon tip over the value shows the validation message.
+    void SetValidateCommits(bool bValidate);
+    bool GetValidateCommits() const;
+    // The balloon's text; null or empty gives the library's default text.
+    void SetValidationMessage(LPCWSTR lpszMessage);
+    CString GetValidationMessage() const;
+    // The row whose last commit was refused while its editor is still open, or null.
+    CPropTreeItem* GetRefusedItem() const;
+    // A row whose value the user committed and that shows another value than the caller
+    // last gave it draws its label in the bold font (see CPropTreeItem::IsModified).
+    void SetMarkModified(bool bMark);
+    bool GetMarkModified() const;
+    // The values every row shows now become their originals: no row is modified.
+    void ResetModified();
+
 protected:
     void ResizeChildWindows(int cx, int cy);
     void InitGlobalResources();
@@ -216,4 +241,16 @@ private:
 
     // Child ids, win events and the IAccessible of the list window.
     CPropTreeAccessibility* m_pAccessibility;
+
+    // Editing habits: their state and the hooks the editing cycle, the row painting and
+    // the list call (prop_tree_habits.cpp).
+    CPropTreeEditingHabits* m_pHabits;
+    bool CommitAllowed(CPropTreeItem* pItem);
+    void EditorOpened(CPropTreeItem* pItem);
+    void EditCommitted(CPropTreeItem* pItem);
+    void EditCancelled(CPropTreeItem* pItem, bool bKeyboardInEditor);
+    bool IsItemModified(CPropTreeItem* pItem);
+    // A click in the list while a refused editor is open gives it the keyboard back instead.
+    bool RefocusRefusedEditor();
+    void HabitsForget(CPropTreeItem* pItem);
 };

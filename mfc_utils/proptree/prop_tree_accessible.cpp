@@ -10,6 +10,7 @@
 
 #include <mfc_utils/proptree/prop_tree.h>
 
+#include "prop_tree_drawn_value.h"
 #include "prop_tree_rows.h"
 
 using mfc_utils::detail::IsEditable;
@@ -17,6 +18,7 @@ using mfc_utils::detail::IsShown;
 using mfc_utils::detail::LastShownBelow;
 using mfc_utils::detail::NextShown;
 using mfc_utils::detail::PrevShown;
+using mfc_utils::detail::ShownValue;
 
 namespace {
 
@@ -30,50 +32,6 @@ std::vector<CPropTreeItem*> ShownRows(CPropTree* tree)
     for (CPropTreeItem* it = tree->GetRootItem()->GetChild(); it; it = NextShown(tree, it))
         rows.push_back(it);
     return rows;
-}
-
-int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM param)
-{
-    if (record->iType == EMR_EXTTEXTOUTW) {
-        const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-        const auto* chars = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) +
-                                                              text->emrtext.offString);
-        auto* out = reinterpret_cast<std::wstring*>(param);
-        if (!out->empty() && text->emrtext.nChars)
-            out->push_back(L' ');
-        out->append(chars, text->emrtext.nChars);
-    }
-    return 1;
-}
-
-// The text a row shows as its value: the item draws its value into a metafile and the text
-// records are read back, so every item class (masked passwords included) says what it shows.
-std::wstring ShownValue(CPropTree* tree, CPropTreeItem* item, HWND list)
-{
-    if (item->IsRootLevel())
-        return {};
-    RECT client{};
-    ::GetClientRect(list, &client);
-    const RECT rc = {tree->GetColumn() + 5, 0, client.right > tree->GetColumn() + 5 ? client.right : tree->GetColumn() + 200,
-                     item->GetHeight() - 1};
-    HDC screen = ::GetDC(list);
-    HDC meta = ::CreateEnhMetaFileW(screen, nullptr, nullptr, nullptr);
-    ::ReleaseDC(list, screen);
-    if (!meta)
-        return {};
-    {
-        CDC dc;
-        dc.Attach(meta);
-        item->DrawAttribute(&dc, rc);
-        dc.Detach();
-    }
-    HENHMETAFILE picture = ::CloseEnhMetaFile(meta);
-    std::wstring text;
-    if (picture) {
-        ::EnumEnhMetaFile(nullptr, picture, &CollectText, &text, nullptr);
-        ::DeleteEnhMetaFile(picture);
-    }
-    return text;
 }
 
 const UINT_PTR kEditorSubclass = 1;

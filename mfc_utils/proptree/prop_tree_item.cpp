@@ -207,18 +207,24 @@ void CPropTreeItem::Activate()
     m_dwState |= PTIS_ACTIVATED;
     m_bCommitted = FALSE;
     OnActivate();
-    if (m_pPropOwner)
+    if (m_pPropOwner) {
         CPropTreeAccessibility::EditorOpened(this);
+        m_pPropOwner->EditorOpened(this);
+    }
 }
 
 void CPropTreeItem::CommitChanges()
 {
+    // A refused commit leaves the editor open; so does an owner that deleted the row.
+    if (!m_bCommitted && m_pPropOwner && !m_pPropOwner->CommitAllowed(this))
+        return;
     m_dwState &= ~PTIS_ACTIVATED;
     if (m_bCommitted)
         return;
     m_bCommitted = TRUE;
     OnCommit();
     if (CPropTree* tree = m_pPropOwner) {
+        tree->EditCommitted(this);
         const unsigned destroyed = tree->m_nDestroyed;
         tree->SendNotify(PTREEN_COMMITTED, this);
         // An owner that deleted this row on the notification gets the whole tree refreshed.
@@ -227,6 +233,28 @@ void CPropTreeItem::CommitChanges()
         if (alive)
             tree->m_pAccessibility->ValueChanged(this);
     }
+}
+
+void CPropTreeItem::CancelChanges()
+{
+    m_dwState &= ~PTIS_ACTIVATED;
+    if (m_bCommitted)
+        return;
+    // Set first: the focus loss of the closing editor commits nothing.
+    m_bCommitted = TRUE;
+    auto* editor = dynamic_cast<CWnd*>(this);
+    const HWND editorWindow = editor ? editor->GetSafeHwnd() : nullptr;
+    const HWND focus = ::GetFocus();
+    const bool keyboardInEditor = editorWindow && (focus == editorWindow || ::IsChild(editorWindow, focus));
+    OnRefresh();
+    OnCommit();
+    if (m_pPropOwner)
+        m_pPropOwner->EditCancelled(this, keyboardInEditor);
+}
+
+int CPropTreeItem::IsModified()
+{
+    return m_pPropOwner && m_bInTree && m_pPropOwner->IsItemModified(this) ? 1 : 0;
 }
 
 long CPropTreeItem::DrawItem(CDC* pDC, const RECT& rc, long x, long y)
@@ -318,7 +346,8 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long, long y, long h, cons
             text.OffsetRect(kCheckBoxTextShift, 0);
 
         if (!m_sLabelText.IsEmpty()) {
-            CFont* font = rootLevel ? CPropTree::GetBoldFont() : CPropTree::GetNormalFont();
+            const bool bold = rootLevel || tree->IsItemModified(this);
+            CFont* font = bold ? CPropTree::GetBoldFont() : CPropTree::GetNormalFont();
             if (font)
                 oldFont = ::SelectObject(dc, font->m_hObject);
             ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));

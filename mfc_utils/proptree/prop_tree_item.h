@@ -102,6 +102,13 @@ public:
     // OnCommit and PTREEN_COMMITTED once per activation.
     void Activate();
     void CommitChanges();
+    // Ends the edit without a commit: the editor rereads the item's value (OnRefresh) and
+    // closes (OnCommit), and no PTREEN_COMMITTED is sent. What Escape does when the tree's
+    // SetEscapeCancels is on.
+    void CancelChanges();
+    // True while the tree marks modified rows and the value the user committed, as the row
+    // shows it, differs from the one the caller last set (or inserted).
+    int IsModified();
 
 protected:
     CPropTree* m_pPropOwner;

@@ -288,6 +288,8 @@ void CPropTreeList::OnLButtonDown(UINT, CPoint point)
     if (!m_pPropOwner->IsWindowEnabled())
         return;
     SetFocus();
+    if (m_pPropOwner->RefocusRefusedEditor())
+        return;
 
     const long hit = m_pPropOwner->HitTest(point);
     switch (hit) {

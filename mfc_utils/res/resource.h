@@ -42,6 +42,8 @@
 #define IDS_BOOL_FALSE              8101
 #define IDS_NO_ITEM_SELECTED        8102
 #define IDS_SELECT_ITEM_HINT        8103
+// Property tree editing habits
+#define IDS_VALUE_REFUSED           8140
 
 // Single progress dialog
 #define IDD_PROGRESS                8000
