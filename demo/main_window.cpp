@@ -86,6 +86,7 @@ public:
     CPropTree& Tree() { return m_tree; }
     CPropTreeItemColor* TitleColourRow() const { return m_titleColourRow; }
     CPropTreeItemEdit* TitleRow() const { return m_titleRow; }
+    CPropTreeItemEdit* SourceRow() const { return m_sourceRow; }
     CPropTreeItem* TableRow() const { return m_tableRow; }
     CPropTreeItemCombo* LinksRow() const { return m_linksRow; }
     bool LinksShown() const { return m_url.IsWindowVisible() && m_selectAll.IsWindowVisible(); }
@@ -115,6 +116,7 @@ protected:
     void PostNcDestroy() override;
 
     afx_msg void OnCommitted(NMHDR* header, LRESULT* result);
+    afx_msg void OnValidating(NMHDR* header, LRESULT* result);
     afx_msg void OnCheckToggled(NMHDR* header, LRESULT* result);
     afx_msg void OnSplitterSized(NMHDR* header, LRESULT* result);
     afx_msg void OnTableChanged(NMHDR* header, LRESULT* result);
@@ -159,6 +161,7 @@ private:
 
 BEGIN_MESSAGE_MAP(MainWindow, CWnd)
     ON_NOTIFY(PTREEN_COMMITTED, kTreeId, &MainWindow::OnCommitted)
+    ON_NOTIFY(PTREEN_VALIDATING, kTreeId, &MainWindow::OnValidating)
     ON_NOTIFY(PTREEN_CHECKTOGGLED, kTreeId, &MainWindow::OnCheckToggled)
     ON_NOTIFY(CSplitterControl::SPN_SIZED, kSplitterId, &MainWindow::OnSplitterSized)
     ON_NOTIFY(LVN_ITEMCHANGED, kTableId, &MainWindow::OnTableChanged)
@@ -218,6 +221,11 @@ void MainWindow::BuildTree()
 {
     m_tree.Create(WS_CHILD | WS_VISIBLE | PTREES_NOTIFY, CRect(10, 10, 310, 640), this, kTreeId);
     m_tree.SetColumn(120);
+    // Edited values show in bold, Escape takes an edit back, and the title is checked.
+    m_tree.SetMarkModified(true);
+    m_tree.SetEscapeCancels(true);
+    m_tree.SetValidateCommits(true);
+    m_tree.SetValidationMessage(L"The title cannot be empty.");
     auto add = [this](CPropTreeItem* parent, auto* item, const wchar_t* label, const wchar_t* info) {
         m_tree.InsertItem(item, parent, false);
         item->SetLabelText(label);
@@ -414,6 +422,18 @@ void MainWindow::OnCommitted(NMHDR* header, LRESULT* result)
     }
 }
 
+// The title row refuses an empty title; the text still is in its edit box.
+void MainWindow::OnValidating(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    if (reinterpret_cast<PTREE_NMHDR*>(header)->pItem != m_titleRow)
+        return;
+    CString typed;
+    m_titleRow->GetWindowText(typed);
+    typed.Trim();
+    *result = typed.IsEmpty() ? 1 : 0;
+}
+
 void MainWindow::OnCheckToggled(NMHDR* header, LRESULT* result)
 {
     *result = 0;
@@ -598,6 +618,24 @@ bool tour_gallery_main_window(HWND handle)
     window->TitleRow()->SetWindowText(L"Catchment survey, spring 2026");
     window->TitleRow()->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
     reacted &= window->Title() == L"Catchment survey, spring 2026";
+
+    // An empty title is refused and the balloon says why; Escape then gives the title back.
+    click_value(tree, window->TitleRow());
+    pump_for(200);
+    window->TitleRow()->SetWindowText(L"");
+    window->TitleRow()->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    pump_for(300);
+    save_picture(handle, L"main_window_refused");
+    reacted &= tree.GetRefusedItem() == window->TitleRow();
+    window->TitleRow()->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    reacted &= !window->TitleRow()->IsActivated() && window->Title() == L"Catchment survey, spring 2026";
+
+    // The data source's path is cut off: with the mouse over it the whole path shows.
+    CWnd* list = tree.GetCtrlParent();
+    list->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(tree.GetColumn() + 40, row_y(tree, window->SourceRow())));
+    pump_for(200);
+    save_picture(handle, L"main_window_cut_tip");
+    list->SendMessage(WM_MOUSELEAVE);
 
     // A colour picked from the palette: the pointer moves onto a cell and clicks it.
     click_value(tree, window->TitleColourRow());

@@ -43,6 +43,7 @@ constexpr long PTHT_CHECKBOX = 54;
 class CPropTree;
 class CPropTreeAccessibility;
 struct CPropTreeEditingHabits;
+struct CPropTreeCutText;
 // EnumItems callback: return 0 to stop the walk.
 typedef int (*ENUMPROPITEMPROC)(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
 
@@ -157,6 +158,10 @@ public:
     bool GetMarkModified() const;
     // The values every row shows now become their originals: no row is modified.
     void ResetModified();
+    // Hovering a label or value drawn cut off shows the whole text in a tip laid over it;
+    // on by default.
+    void SetTruncatedTips(bool bShow);
+    bool GetTruncatedTips() const;
 
 protected:
     void ResizeChildWindows(int cx, int cy);
@@ -253,4 +258,10 @@ private:
     // A click in the list while a refused editor is open gives it the keyboard back instead.
     bool RefocusRefusedEditor();
     void HabitsForget(CPropTreeItem* pItem);
+    // Every message of the list window, seen before it is handled: the in-place tips
+    // follow the mouse and go with a scroll, a key or a click.
+    void ListMessageForTips(UINT message, LPARAM lParam);
+    bool FindCutText(const POINT& pt, CPropTreeCutText& cut);
+    bool FindCutLabel(CPropTreeItem* pItem, CPropTreeCutText& cut);
+    bool FindCutValue(CPropTreeItem* pItem, CPropTreeCutText& cut);
 };

@@ -1,5 +1,10 @@
-// CPropTree's optional editing habits: Escape, validation and modified marks.
+// CPropTree's optional editing habits: Escape, validation, modified marks and tips for cut
+// text.
 #include <mfc_utils/proptree/prop_tree.h>
+
+#include <windowsx.h>
+
+#include <algorithm>
 
 #include "prop_tree_drawn_value.h"
 #include "prop_tree_editing_habits.h"
@@ -55,6 +60,7 @@ bool CPropTree::CommitAllowed(CPropTreeItem* pItem)
 
 void CPropTree::EditorOpened(CPropTreeItem* pItem)
 {
+    m_pHabits->tips.Hide();
     m_pHabits->gate.Clear();
     if (m_pHabits->gate.EscapeCancels())
         CPropTreeCommitGate::WatchEscape(this, pItem);
@@ -102,4 +108,108 @@ void CPropTree::HabitsForget(CPropTreeItem* pItem)
     if (m_pHabits->gate.Refused() == pItem)
         m_pHabits->gate.Clear();
     m_pHabits->marks.Forget(pItem);
+    m_pHabits->tips.Forget(pItem);
+}
+
+void CPropTree::SetTruncatedTips(bool bShow) { m_pHabits->tips.SetEnabled(bShow); }
+bool CPropTree::GetTruncatedTips() const { return m_pHabits->tips.Enabled(); }
+
+void CPropTree::ListMessageForTips(UINT message, LPARAM lParam)
+{
+    CPropTreeCutTextTips& tips = m_pHabits->tips;
+    switch (message) {
+    case WM_MOUSEMOVE: {
+        CPropTreeCutText cut;
+        const POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        // A column drag holds the mouse; a tree that takes no input shows no tips either.
+        const bool tracking = tips.Enabled() && !m_bDisableInput && ::GetCapture() != m_wndList.GetSafeHwnd();
+        if (tracking && FindCutText(pt, cut))
+            tips.Show(&m_wndList, cut);
+        else
+            tips.Hide();
+        break;
+    }
+    case WM_MOUSELEAVE:
+    case WM_VSCROLL:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_DESTROY:
+        tips.Hide();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CPropTree::FindCutText(const POINT& pt, CPropTreeCutText& cut)
+{
+    CPropTreeItem* item = FindItem(pt);
+    if (!item)
+        return false;
+    long part = HitTest(pt);
+    // A heading's label spans the row.
+    if (part == PTHT_VALUE && item->IsRootLevel())
+        part = PTHT_LABEL;
+    cut.pItem = item;
+    cut.nPart = part;
+    if (part == PTHT_LABEL)
+        return FindCutLabel(item, cut);
+    if (part == PTHT_VALUE)
+        return FindCutValue(item, cut);
+    return false;
+}
+
+namespace {
+
+// What the tip adds around the text on either side.
+constexpr long kTipPadding = 2;
+
+long TextWidth(HWND list, CFont* font, const std::wstring& text)
+{
+    SIZE size{};
+    HDC dc = ::GetDC(list);
+    HGDIOBJ old = ::SelectObject(dc, font->GetSafeHandle());
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(list, dc);
+    return size.cx;
+}
+
+} // namespace
+
+bool CPropTree::FindCutLabel(CPropTreeItem* pItem, CPropTreeCutText& cut)
+{
+    const wchar_t* label = pItem->GetLabelText();
+    if (!label || !*label)
+        return false;
+    CRect client;
+    m_wndList.GetClientRect(&client);
+    // The list draws rows inside its 2-pixel frame.
+    const CRect place = pItem->LabelTextPlace(client.right - 2);
+    cut.pFont = pItem->IsRootLevel() || IsItemModified(pItem) ? GetBoldFont() : GetNormalFont();
+    cut.text = label;
+    const long right = place.left + TextWidth(m_wndList.GetSafeHwnd(), cut.pFont, cut.text);
+    cut.rcDraw = place;
+    cut.rcArea.SetRect(place.left - kTipPadding, place.top, right + kTipPadding, place.bottom - 1);
+    return right > place.right;
+}
+
+bool CPropTree::FindCutValue(CPropTreeItem* pItem, CPropTreeCutText& cut)
+{
+    // An open editor shows the value itself.
+    if (pItem->IsRootLevel() || pItem->IsActivated())
+        return false;
+    const CRect& value = pItem->m_rcAttribute;
+    long right = value.right;
+    for (const auto& drawn : mfc_utils::detail::DrawnValueTexts(pItem, m_wndList.GetSafeHwnd(), value)) {
+        right = std::max(right, drawn.right);
+        if (!cut.text.empty() && !drawn.text.empty())
+            cut.text.push_back(L' ');
+        cut.text += drawn.text;
+    }
+    cut.rcDraw.SetRect(value.left, value.top, right, value.bottom);
+    cut.rcArea.SetRect(value.left - kTipPadding, value.top, right + kTipPadding, value.bottom);
+    return right > value.right;
 }

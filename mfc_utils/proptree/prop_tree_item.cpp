@@ -300,6 +300,13 @@ long CPropTreeItem::DrawItem(CDC* pDC, const RECT& rc, long x, long y)
     return total;
 }
 
+CRect CPropTreeItem::LabelTextPlace(long listRight)
+{
+    const long top = m_ptLocation.y - m_pPropOwner->GetOrigin().y;
+    const long left = m_ptLocation.x + kIndent + 5 + (IsCheckBox() ? kCheckBoxTextShift : 0);
+    return CRect(left, top, IsRootLevel() ? listRight : m_pPropOwner->GetColumn(), top + GetHeight());
+}
+
 void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long, long y, long h, const CRect& label)
 {
     CPropTree* tree = m_pPropOwner;

@@ -129,6 +129,9 @@ protected:
 private:
     friend class CPropTree;
     void DrawRow(CDC* pDC, const RECT& rc, long x, long y, long h, const CRect& rcLabel);
+    // Where the last paint started the label's text (left, top) and how far the label may
+    // show it (right, bottom), in list coordinates; listRight is the list's drawing edge.
+    CRect LabelTextPlace(long listRight);
 
     // The tree's bookkeeping, so that visibility, the previous row and pending deletion
     // are answered without walking the tree.

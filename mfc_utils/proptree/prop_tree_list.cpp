@@ -56,6 +56,8 @@ void CPropTreeList::SetPropOwner(CPropTree* pPropTree) { m_pPropOwner = pPropTre
 LRESULT CPropTreeList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT answer = 0;
+    if (m_pPropOwner)
+        m_pPropOwner->ListMessageForTips(message, lParam);
     if (m_pPropOwner && m_pPropOwner->m_pAccessibility->OnListMessage(m_hWnd, message, wParam, lParam, &answer))
         return answer;
     if (message == WM_VSCROLL && LOWORD(wParam) == SB_THUMBTRACK && GetSafeHwnd()) {
