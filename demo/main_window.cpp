@@ -617,7 +617,10 @@ bool tour_gallery_main_window(HWND handle)
     pump_for(200);
     window->TitleRow()->SetWindowText(L"Catchment survey, spring 2026");
     window->TitleRow()->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
-    reacted &= window->Title() == L"Catchment survey, spring 2026";
+    reacted &= window->Title() == L"Catchment survey, spring 2026" && window->TitleRow()->IsModified();
+    tree.SelectItems(nullptr, FALSE);   // the row's label unhighlighted shows its bold mark
+    pump_for(200);
+    save_picture(handle, L"main_window_modified");
 
     // An empty title is refused and the balloon says why; Escape then gives the title back.
     click_value(tree, window->TitleRow());
