@@ -259,8 +259,9 @@ private:
     bool RefocusRefusedEditor();
     void HabitsForget(CPropTreeItem* pItem);
     // Every message of the list window, seen before it is handled: the in-place tips
-    // follow the mouse and go with a scroll, a key or a click.
-    void ListMessageForTips(UINT message, LPARAM lParam);
+    // follow the mouse and go with a scroll, a key or a click; the list's end takes the
+    // tips and the balloon with it.
+    void ObserveListMessage(UINT message, LPARAM lParam);
     bool FindCutText(const POINT& pt, CPropTreeCutText& cut);
     bool FindCutLabel(CPropTreeItem* pItem, CPropTreeCutText& cut);
     bool FindCutValue(CPropTreeItem* pItem, CPropTreeCutText& cut);

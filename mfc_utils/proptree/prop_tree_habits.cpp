@@ -114,7 +114,7 @@ void CPropTree::HabitsForget(CPropTreeItem* pItem)
 void CPropTree::SetTruncatedTips(bool bShow) { m_pHabits->tips.SetEnabled(bShow); }
 bool CPropTree::GetTruncatedTips() const { return m_pHabits->tips.Enabled(); }
 
-void CPropTree::ListMessageForTips(UINT message, LPARAM lParam)
+void CPropTree::ObserveListMessage(UINT message, LPARAM lParam)
 {
     CPropTreeCutTextTips& tips = m_pHabits->tips;
     switch (message) {
@@ -135,8 +135,11 @@ void CPropTree::ListMessageForTips(UINT message, LPARAM lParam)
     case WM_KEYDOWN:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
+        tips.Hide();
+        break;
     case WM_DESTROY:
         tips.Hide();
+        m_pHabits->gate.Clear();
         break;
     default:
         break;

@@ -57,7 +57,7 @@ LRESULT CPropTreeList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT answer = 0;
     if (m_pPropOwner)
-        m_pPropOwner->ListMessageForTips(message, lParam);
+        m_pPropOwner->ObserveListMessage(message, lParam);
     if (m_pPropOwner && m_pPropOwner->m_pAccessibility->OnListMessage(m_hWnd, message, wParam, lParam, &answer))
         return answer;
     if (message == WM_VSCROLL && LOWORD(wParam) == SB_THUMBTRACK && GetSafeHwnd()) {

@@ -390,3 +390,20 @@ TEST(ValidatedCommit, EscapeEndsARefusedEdit)
     EXPECT_EQ(L"before", value_text(item));
     EXPECT_EQ(host.list(), GetFocus());
 }
+
+// The balloon has no owner window to go with: it goes with the tree's window.
+TEST(ValidatedCommit, BalloonGoesWithTheTreesWindow)
+{
+    TreeHost host;
+    host.tree.SetValidateCommits(true);
+    auto* item = add_edit(host, L"one");
+    item->Activate();
+    const LRESULT refuse = 1;
+    answer_validation(host, refuse);
+    press(VK_RETURN);
+    ASSERT_NE(nullptr, shown_balloon());
+
+    host.tree.DestroyWindow();
+
+    EXPECT_EQ(nullptr, shown_balloon());
+}
