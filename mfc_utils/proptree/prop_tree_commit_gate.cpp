@@ -22,10 +22,19 @@ bool IsDroppedCombo(HWND hwnd)
     return ::lstrcmpiW(name, WC_COMBOBOXW) == 0 && ::SendMessageW(hwnd, CB_GETDROPPEDSTATE, 0, 0);
 }
 
+// The item whose editor window is hwnd or holds it (the edit box of an editable combo).
+CPropTreeItem* EditedItem(HWND hwnd)
+{
+    for (; hwnd; hwnd = ::GetParent(hwnd))
+        if (auto* item = dynamic_cast<CPropTreeItem*>(CWnd::FromHandlePermanent(hwnd)))
+            return item;
+    return nullptr;
+}
+
 LRESULT CALLBACK EscapeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR treeData)
 {
     auto* tree = reinterpret_cast<CPropTree*>(treeData);
-    auto* item = dynamic_cast<CPropTreeItem*>(CWnd::FromHandlePermanent(hwnd));
+    CPropTreeItem* item = EditedItem(hwnd);
     const bool cancels = item && item->IsActivated() && tree->GetEscapeCancels();
     switch (message) {
     case WM_GETDLGCODE:
@@ -35,7 +44,7 @@ LRESULT CALLBACK EscapeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         break;
     case WM_KEYDOWN:
         // An open drop-down list closes first, as it does anywhere.
-        if (wParam == VK_ESCAPE && cancels && !IsDroppedCombo(hwnd)) {
+        if (wParam == VK_ESCAPE && cancels && !IsDroppedCombo(::GetParent(hwnd)) && !IsDroppedCombo(hwnd)) {
             item->CancelChanges();
             return 0;
         }
@@ -68,8 +77,15 @@ CString CPropTreeCommitGate::Message() const
 void CPropTreeCommitGate::WatchEscape(CPropTree* pTree, CPropTreeItem* pItem)
 {
     auto* window = dynamic_cast<CWnd*>(pItem);
-    if (HWND editor = window ? window->GetSafeHwnd() : nullptr)
-        ::SetWindowSubclass(editor, &EscapeProc, kEscapeSubclass, reinterpret_cast<DWORD_PTR>(pTree));
+    const HWND editor = window ? window->GetSafeHwnd() : nullptr;
+    if (!editor)
+        return;
+    // A second call only updates the subclass.
+    ::SetWindowSubclass(editor, &EscapeProc, kEscapeSubclass, reinterpret_cast<DWORD_PTR>(pTree));
+    // An editor may give the keyboard to a window of its own (an editable combo's box).
+    const HWND focus = ::GetFocus();
+    if (focus && ::IsChild(editor, focus))
+        ::SetWindowSubclass(focus, &EscapeProc, kEscapeSubclass, reinterpret_cast<DWORD_PTR>(pTree));
 }
 
 void CPropTreeCommitGate::Refuse(CPropTreeItem* pItem, HWND hList, const RECT& rcValue)

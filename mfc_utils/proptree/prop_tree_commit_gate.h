@@ -24,8 +24,8 @@ public:
     void SetMessage(LPCWSTR text) { m_sMessage = text ? text : L""; }
     CString Message() const;
 
-    // With Escape on, the editor window of pItem (the item itself) takes Escape from now on,
-    // also inside a dialog.
+    // With Escape on, the editor window of pItem (the item itself) and the window of it that
+    // has the keyboard take Escape from now on, also inside a dialog.
     static void WatchEscape(CPropTree* pTree, CPropTreeItem* pItem);
 
     // The owner's answer to one commit of pItem. While it is being asked, another commit

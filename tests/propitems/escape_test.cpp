@@ -169,3 +169,25 @@ TEST(EscapeKey, InADialog)
         EXPECT_EQ(0, host.commits);
     }
 }
+
+// An editable drop-down list gives the keyboard to its own edit box: Escape there too.
+TEST(EscapeKey, OnCancelsInTheBoxOfAnEditableCombo)
+{
+    TreeHost host;
+    host.tree.SetEscapeCancels(true);
+    auto* item = host.add(new CPropTreeItemCombo);
+    ASSERT_TRUE(item->CreateComboBox(CBS_DROPDOWN));
+    item->SetItemData(item->AddString(L"Points"), 10);
+    item->SetItemValue(10);
+    item->Activate();
+    item->ShowDropDown(FALSE);
+    const HWND combo = item->GetSafeHwnd();
+    ASSERT_TRUE(IsChild(combo, GetFocus()));
+
+    press(VK_ESCAPE);
+
+    EXPECT_FALSE(IsWindowVisible(combo));
+    EXPECT_EQ(host.list(), GetFocus());
+    EXPECT_EQ(10, item->GetItemValue());
+    EXPECT_TRUE(test_support::same_sequence({}, host.notifications()));
+}
