@@ -136,15 +136,15 @@ public:
     // Sends WM_NOTIFY to the parent when PTREES_NOTIFY is set; returns its reply (0 without).
     LRESULT SendNotify(UINT nNotifyCode, CPropTreeItem* pItem = nullptr);
 
-    // Editing habits: each is off until the caller turns it on, and takes effect from the
-    // next editor opened.
+    // Editing habits. All but the tips are off until the caller turns them on.
     // Escape in an open editor closes it with the value it showed before the edit, without
-    // OnCommit's notification, and gives the keyboard back to the list.
+    // OnCommit's notification, and gives the keyboard back to the list; it takes effect
+    // from the next editor opened.
     void SetEscapeCancels(bool bCancels);
     bool GetEscapeCancels() const;
     // Before each commit the owner gets PTREEN_VALIDATING with the item, whose editor still
     // holds what the user typed; a non-zero reply refuses the commit: the editor stays open
-    // and a balloon tip over the value shows the validation message.
+    // and a balloon tip pointing at the value shows the validation message.
     void SetValidateCommits(bool bValidate);
     bool GetValidateCommits() const;
     // The balloon's text; null or empty gives the library's default text.
