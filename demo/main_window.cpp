@@ -121,6 +121,7 @@ protected:
     void PostNcDestroy() override;
 
     afx_msg void OnCommitted(NMHDR* header, LRESULT* result);
+    afx_msg void OnValidating(NMHDR* header, LRESULT* result);
     afx_msg void OnCheckToggled(NMHDR* header, LRESULT* result);
     afx_msg void OnSplitterSized(NMHDR* header, LRESULT* result);
     afx_msg void OnTableChanged(NMHDR* header, LRESULT* result);
@@ -167,6 +168,7 @@ private:
 
 BEGIN_MESSAGE_MAP(MainWindow, CWnd)
     ON_NOTIFY(PTREEN_COMMITTED, kTreeId, &MainWindow::OnCommitted)
+    ON_NOTIFY(PTREEN_VALIDATING, kTreeId, &MainWindow::OnValidating)
     ON_NOTIFY(PTREEN_CHECKTOGGLED, kTreeId, &MainWindow::OnCheckToggled)
     ON_NOTIFY(CSplitterControl::SPN_SIZED, kSplitterId, &MainWindow::OnSplitterSized)
     ON_NOTIFY(LVN_ITEMCHANGED, kTableId, &MainWindow::OnTableChanged)
@@ -228,6 +230,11 @@ void MainWindow::BuildTree()
     m_treeBar.Create(this, CRect(10, 10, 310, 32), kTreeBarId, &m_tree);
     m_tree.Create(WS_CHILD | WS_VISIBLE | PTREES_NOTIFY, CRect(10, 38, 310, 640), this, kTreeId);
     m_tree.SetColumn(120);
+    // Edited values show in bold, Escape takes an edit back, and the title is checked.
+    m_tree.SetMarkModified(true);
+    m_tree.SetEscapeCancels(true);
+    m_tree.SetValidateCommits(true);
+    m_tree.SetValidationMessage(L"The title cannot be empty.");
     auto add = [this](CPropTreeItem* parent, auto* item, const wchar_t* label, const wchar_t* info) {
         m_tree.InsertItem(item, parent, false);
         item->SetLabelText(label);
@@ -428,6 +435,18 @@ void MainWindow::OnCommitted(NMHDR* header, LRESULT* result)
     }
 }
 
+// The title row refuses an empty title; the text still is in its edit box.
+void MainWindow::OnValidating(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    if (reinterpret_cast<PTREE_NMHDR*>(header)->pItem != m_titleRow)
+        return;
+    CString typed;
+    m_titleRow->GetWindowText(typed);
+    typed.Trim();
+    *result = typed.IsEmpty() ? 1 : 0;
+}
+
 void MainWindow::OnCheckToggled(NMHDR* header, LRESULT* result)
 {
     *result = 0;
@@ -582,7 +601,28 @@ bool tour_gallery_main_window(HWND handle)
     pump_for(200);
     window->TitleRow()->SetWindowText(L"Catchment survey, spring 2026");
     window->TitleRow()->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
-    reacted &= window->Title() == L"Catchment survey, spring 2026";
+    reacted &= window->Title() == L"Catchment survey, spring 2026" && window->TitleRow()->IsModified();
+    tree.SelectItems(nullptr, FALSE);   // the row's label unhighlighted shows its bold mark
+    pump_for(200);
+    save_picture(handle, L"main_window_modified");
+
+    // An empty title is refused and the balloon says why; Escape then gives the title back.
+    click_value(tree, window->TitleRow());
+    pump_for(200);
+    window->TitleRow()->SetWindowText(L"");
+    window->TitleRow()->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    pump_for(300);
+    save_picture(handle, L"main_window_refused");
+    reacted &= tree.GetRefusedItem() == window->TitleRow();
+    window->TitleRow()->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    reacted &= !window->TitleRow()->IsActivated() && window->Title() == L"Catchment survey, spring 2026";
+
+    // The data source's path is cut off: with the mouse over it the whole path shows.
+    CWnd* list = tree.GetCtrlParent();
+    list->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(tree.GetColumn() + 40, row_y(tree, window->SourceRow())));
+    pump_for(200);
+    save_picture(handle, L"main_window_cut_tip");
+    list->SendMessage(WM_MOUSELEAVE);
 
     // A colour picked from the palette: the pointer moves onto a cell and clicks it.
     click_value(tree, window->TitleColourRow());

@@ -7,6 +7,7 @@
 
 #include "prop_tree_accessible.h"
 #include "prop_tree_display_order.h"
+#include "prop_tree_editing_habits.h"
 #include "prop_tree_fonts.h"
 #include "prop_tree_id_index.h"
 #include "prop_tree_row_metrics.h"
@@ -49,6 +50,7 @@ CPropTreeItem* NextInTree(CPropTreeItem* pItem, const CPropTreeItem* pTop)
 bool IsForwarded(UINT code)
 {
     switch (code) {
+    case PTREEN_VALIDATING:
     case PTREEN_CHECKTOGGLED:
     case PTREEN_ACTIVATING:
     case PTREEN_COLUMNDRAG:
@@ -87,7 +89,7 @@ CPropTree::CPropTree()
       m_bShownRowsStale(false), m_bCallersList(false), m_nDestroyed(0),
       m_pAccessibility(new CPropTreeAccessibility(this)), m_nDpi(mfc_utils::screen_dpi()),
       m_pFonts(CPropTreeFonts::Acquire(m_nDpi)), m_pDisplayOrder(new mfc_utils::detail::DisplayOrder(this)),
-      m_pTypeAhead(new mfc_utils::detail::TypeAhead)
+      m_pTypeAhead(new mfc_utils::detail::TypeAhead), m_pHabits(new CPropTreeEditingHabits)
 {
     m_RootItem.SetPropOwner(this);
     m_RootItem.m_bInTree = true;
@@ -107,6 +109,7 @@ CPropTree::~CPropTree()
     delete m_pShownRows;
     delete m_pTypeAhead;
     delete m_pDisplayOrder;
+    delete m_pHabits;
     delete m_pAccessibility;
     CPropTreeFonts::Release(m_pFonts);
     if (--s_nInstanceCount == 0)
@@ -479,6 +482,7 @@ void CPropTree::TakeOut(CPropTreeItem* pItem)
     m_pendingDelete.push_back(pItem);
     m_pDisplayOrder->Removed(pItem);
     m_pAccessibility->Removed(pItem);
+    HabitsForget(pItem);
 }
 
 void CPropTree::FinishDeletion()

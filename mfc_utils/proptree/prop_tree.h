@@ -24,6 +24,7 @@ constexpr UINT PTREEN_EXPANDING = static_cast<UINT>(-1108);     // non-zero repl
 constexpr UINT PTREEN_COLUMNDRAG = static_cast<UINT>(-1109);    // non-zero reply cancels
 constexpr UINT PTREEN_ACTIVATING = static_cast<UINT>(-1110);    // non-zero reply cancels
 constexpr UINT PTREEN_CHECKTOGGLED = static_cast<UINT>(-1112);
+constexpr UINT PTREEN_VALIDATING = static_cast<UINT>(-1113);    // non-zero reply refuses the commit
 
 // What the tree's WM_NOTIFY carries: the item concerned, or null.
 struct PTREE_NMHDR {
@@ -49,6 +50,8 @@ class PropTreeShownRows;
 class TypeAhead;
 DisplayOrder& DisplayOrderOf(CPropTree* tree);
 } // namespace mfc_utils::detail
+struct CPropTreeEditingHabits;
+struct CPropTreeCutText;
 // EnumItems callback: return 0 to stop the walk.
 typedef int (*ENUMPROPITEMPROC)(CPropTree* pProp, CPropTreeItem* pItem, LPARAM lParam);
 
@@ -157,6 +160,33 @@ public:
     int IsSingleSelection();
     // Sends WM_NOTIFY to the parent when PTREES_NOTIFY is set; returns its reply (0 without).
     LRESULT SendNotify(UINT nNotifyCode, CPropTreeItem* pItem = nullptr);
+
+    // Editing habits. All but the tips are off until the caller turns them on.
+    // Escape in an open editor closes it with the value it showed before the edit, without
+    // OnCommit's notification, and gives the keyboard back to the list; it takes effect
+    // from the next editor opened.
+    void SetEscapeCancels(bool bCancels);
+    bool GetEscapeCancels() const;
+    // Before each commit the owner gets PTREEN_VALIDATING with the item, whose editor still
+    // holds what the user typed; a non-zero reply refuses the commit: the editor stays open
+    // and a balloon tip pointing at the value shows the validation message.
+    void SetValidateCommits(bool bValidate);
+    bool GetValidateCommits() const;
+    // The balloon's text; null or empty gives the library's default text.
+    void SetValidationMessage(LPCWSTR lpszMessage);
+    CString GetValidationMessage() const;
+    // The row whose last commit was refused while its editor is still open, or null.
+    CPropTreeItem* GetRefusedItem() const;
+    // A row whose value the user committed and that shows another value than the caller
+    // last gave it draws its label in the bold font (see CPropTreeItem::IsModified).
+    void SetMarkModified(bool bMark);
+    bool GetMarkModified() const;
+    // The values every row shows now become their originals: no row is modified.
+    void ResetModified();
+    // Hovering a label or value drawn cut off shows the whole text in a tip laid over it;
+    // on by default.
+    void SetTruncatedTips(bool bShow);
+    bool GetTruncatedTips() const;
 
 protected:
     void ResizeChildWindows(int cx, int cy);
@@ -314,4 +344,23 @@ private:
 
     mfc_utils::detail::DisplayOrder* m_pDisplayOrder;
     mfc_utils::detail::TypeAhead* m_pTypeAhead;
+
+    // Editing habits: their state and the hooks the editing cycle, the row painting and
+    // the list call (prop_tree_habits.cpp).
+    CPropTreeEditingHabits* m_pHabits;
+    bool CommitAllowed(CPropTreeItem* pItem);
+    void EditorOpened(CPropTreeItem* pItem);
+    void EditCommitted(CPropTreeItem* pItem);
+    void EditCancelled(CPropTreeItem* pItem, bool bKeyboardInEditor);
+    bool IsItemModified(CPropTreeItem* pItem);
+    // A click in the list while a refused editor is open gives it the keyboard back instead.
+    bool RefocusRefusedEditor();
+    void HabitsForget(CPropTreeItem* pItem);
+    // Every message of the list window, seen before it is handled: the in-place tips
+    // follow the mouse and go with a scroll, a key or a click; the list's end takes the
+    // tips and the balloon with it.
+    void ObserveListMessage(UINT message, LPARAM lParam);
+    bool FindCutText(const POINT& pt, CPropTreeCutText& cut);
+    bool FindCutLabel(CPropTreeItem* pItem, CPropTreeCutText& cut);
+    bool FindCutValue(CPropTreeItem* pItem, CPropTreeCutText& cut);
 };

@@ -234,18 +234,24 @@ void CPropTreeItem::Activate()
     if (m_pPropOwner && m_bInTree)
         m_pPropOwner->LayRow(this);
     OnActivate();
-    if (m_pPropOwner)
+    if (m_pPropOwner) {
         CPropTreeAccessibility::EditorOpened(this);
+        m_pPropOwner->EditorOpened(this);
+    }
 }
 
 void CPropTreeItem::CommitChanges()
 {
+    // A refused commit leaves the editor open; so does an owner that deleted the row.
+    if (!m_bCommitted && m_pPropOwner && !m_pPropOwner->CommitAllowed(this))
+        return;
     m_dwState &= ~PTIS_ACTIVATED;
     if (m_bCommitted)
         return;
     m_bCommitted = TRUE;
     OnCommit();
     if (CPropTree* tree = m_pPropOwner) {
+        tree->EditCommitted(this);
         const unsigned destroyed = tree->m_nDestroyed;
         tree->SendNotify(PTREEN_COMMITTED, this);
         // An owner that deleted this row on the notification gets the whole tree refreshed.
@@ -257,6 +263,28 @@ void CPropTreeItem::CommitChanges()
 }
 
 void CPropTreeItem::CancelChanges()
+{
+    m_dwState &= ~PTIS_ACTIVATED;
+    if (m_bCommitted)
+        return;
+    // Set first: the focus loss of the closing editor commits nothing.
+    m_bCommitted = TRUE;
+    auto* editor = dynamic_cast<CWnd*>(this);
+    const HWND editorWindow = editor ? editor->GetSafeHwnd() : nullptr;
+    const HWND focus = ::GetFocus();
+    const bool keyboardInEditor = editorWindow && (focus == editorWindow || ::IsChild(editorWindow, focus));
+    OnRefresh();
+    OnCommit();
+    if (m_pPropOwner)
+        m_pPropOwner->EditCancelled(this, keyboardInEditor);
+}
+
+int CPropTreeItem::IsModified()
+{
+    return m_pPropOwner && m_bInTree && m_pPropOwner->IsItemModified(this) ? 1 : 0;
+}
+
+void CPropTreeItem::EndEditUnchanged()
 {
     m_dwState &= ~PTIS_ACTIVATED;
     m_bCommitted = TRUE;
@@ -343,6 +371,16 @@ long CPropTreeItem::DrawItem(CDC* pDC, const RECT& rc, long x, long y)
     return rowY - y;
 }
 
+CRect CPropTreeItem::LabelTextPlace(long listRight)
+{
+    m_pPropOwner->LayRow(this);
+    const PropTreeRowMetrics metrics(*m_pPropOwner);
+    const long top = m_ptLocation.y - m_pPropOwner->GetOrigin().y;
+    const long left =
+        m_ptLocation.x + metrics.indent + metrics.textInset + (IsCheckBox() ? metrics.checkBoxTextShift : 0);
+    return CRect(left, top, IsRootLevel() ? listRight : m_pPropOwner->GetColumn(), top + GetHeight());
+}
+
 void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long h, const CRect& label)
 {
     CPropTree* tree = m_pPropOwner;
@@ -377,7 +415,8 @@ void CPropTreeItem::DrawRow(CDC* pDC, const RECT& rc, long h, const CRect& label
             text.OffsetRect(metrics.checkBoxTextShift, 0);
 
         if (!m_sLabelText.IsEmpty()) {
-            CFont* font = rootLevel ? CPropTree::GetBoldFont(tree) : CPropTree::GetNormalFont(tree);
+            const bool bold = rootLevel || tree->IsItemModified(this);
+            CFont* font = bold ? CPropTree::GetBoldFont(tree) : CPropTree::GetNormalFont(tree);
             if (font)
                 oldFont = ::SelectObject(dc, font->m_hObject);
             ::SetTextColor(dc, ::GetSysColor(contrast && !rootLevel ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));

@@ -108,11 +108,19 @@ public:
     // OnCommit and PTREEN_COMMITTED once per activation.
     void Activate();
     void CommitChanges();
-    // Ends the edit without OnCommit or a notification, for an editor that has nothing to
-    // commit (closed unchanged or cancelled); the item hides its editor itself.
+    // Ends the edit without a commit: the editor rereads the item's value (OnRefresh) and
+    // closes (OnCommit), and no PTREEN_COMMITTED is sent. What Escape does when the tree's
+    // SetEscapeCancels is on.
     void CancelChanges();
+    // True while the tree marks modified rows and the value the user committed, as the row
+    // shows it, differs from the one the caller last set (or inserted).
+    int IsModified();
 
 protected:
+    // Ends the edit without OnCommit or a notification, for an editor that has nothing to
+    // commit (closed unchanged or cancelled); the item hides its editor itself.
+    void EndEditUnchanged();
+
     CPropTree* m_pPropOwner;
     CString m_sLabelText;
     CString m_sInfoText;
@@ -139,6 +147,9 @@ private:
     static long IndentOfDepth(unsigned nDepth, long nIndent);
     void DrawExpandBox(HDC dc, const mfc_utils::detail::PropTreeRowMetrics& metrics, long top, bool contrast,
                        bool rootLevel);
+    // Where the last paint started the label's text (left, top) and how far the label may
+    // show it (right, bottom), in list coordinates; listRight is the list's drawing edge.
+    CRect LabelTextPlace(long listRight);
 
     // The tree's bookkeeping, so that visibility, the previous row and pending deletion
     // are answered without walking the tree.

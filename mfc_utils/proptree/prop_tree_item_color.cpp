@@ -84,6 +84,7 @@ void CPropTreeItemColor::DrawAttribute(CDC* pDC, const RECT& rc)
 
 void CPropTreeItemColor::OnActivate()
 {
+    m_bPicked = false;
     if (!m_pPropOwner)
         return;
     CWnd* list = m_pPropOwner->GetCtrlParent();
@@ -110,6 +111,9 @@ void CPropTreeItemColor::OnActivate()
 
 void CPropTreeItemColor::OnCommit()
 {
+    if (m_bPicked)
+        m_cColor = m_cPicked;
+    m_bPicked = false;
     if (!m_hWnd)
         return;
     // A pick or a close ends the edit with the keyboard still in the palette; hidden, it
@@ -120,6 +124,17 @@ void CPropTreeItemColor::OnCommit()
     CWnd* list = focused && m_pPropOwner ? m_pPropOwner->GetCtrlParent() : nullptr;
     if (list && list->GetSafeHwnd())
         list->SetFocus();
+}
+
+void CPropTreeItemColor::OnRefresh()
+{
+    m_bPicked = false;
+}
+
+void CPropTreeItemColor::Pick(COLORREF colour)
+{
+    m_cPicked = colour;
+    m_bPicked = true;
 }
 
 void CPropTreeItemColor::OnPaint()
@@ -179,7 +194,7 @@ void CPropTreeItemColor::OnLButtonDown(UINT nFlags, CPoint point)
 {
     // The cell is the one the last mouse move found under the pointer.
     if (m_nSpot != -1) {
-        m_cColor = CPropTreeColorPalette::CellColor(m_nSpot);
+        Pick(CPropTreeColorPalette::CellColor(m_nSpot));
         CommitChanges();
     } else if (m_rcButton.PtInRect(point)) {
         ChooseMoreColors();
@@ -210,7 +225,7 @@ void CPropTreeItemColor::ChooseMoreColors()
     if (!modal.End())
         return;
     if (chosen)
-        m_cColor = cc.rgbResult;
+        Pick(cc.rgbResult);
     // The closing dialog hands the activation back to its owner, the hidden palette,
     // where the keyboard would be lost: it belongs to the tree's list.
     const HWND list = modal.LiveList();

@@ -28,6 +28,8 @@ public:
     void DrawAttribute(CDC* pDC, const RECT& rc) override;
     void OnCommit() override;
     void OnActivate() override;
+    // Forgets a colour picked but not committed.
+    void OnRefresh() override;
 
 protected:
     afx_msg void OnPaint();
@@ -44,8 +46,13 @@ protected:
     void ChooseMoreColors();
     // Takes the fonts and button of the palette at nDpi.
     void SetPaletteDpi(UINT nDpi);
+    void Pick(COLORREF colour);
 
     COLORREF m_cColor = RGB(0, 0, 0);
+    // The colour the user picked in the open palette; it becomes the value at the commit,
+    // so that a refused or cancelled edit leaves the value as it was.
+    COLORREF m_cPicked = RGB(0, 0, 0);
+    bool m_bPicked = false;
     CRect m_rcButton;
     int m_nSpot = -1;          // palette cell under the pointer, or -1
     BOOL m_bButton = FALSE;    // pointer over "More Colors"

@@ -213,7 +213,7 @@ void CPropTreeItemDate::EndEdit(bool keepPicked)
         return;
     }
     // Ended first: hiding the picker takes its focus, which would end the edit again.
-    CancelChanges();
+    EndEditUnchanged();
     Close();
 }
 
@@ -235,7 +235,7 @@ void CPropTreeItemDate::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (!m_pPropOwner)
             return;
         if (!PickedDiffers()) {
-            CancelChanges();
+            EndEditUnchanged();
             Close();
         }
         mfc_utils::detail::TabFromEditor(m_pPropOwner, this, ::GetKeyState(VK_SHIFT) >= 0);

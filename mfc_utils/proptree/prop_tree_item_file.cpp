@@ -202,7 +202,7 @@ void CPropTreeItemFile::EndEdit(bool keepTyped)
         return;
     }
     // Ended first: hiding the box takes its focus, which would end the edit again.
-    CancelChanges();
+    EndEditUnchanged();
     Close();
 }
 
@@ -230,7 +230,7 @@ void CPropTreeItemFile::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             CString typed;
             GetWindowText(typed);
             if (typed == m_sPath) {
-                CancelChanges();
+                EndEditUnchanged();
                 Close();
             }
         }

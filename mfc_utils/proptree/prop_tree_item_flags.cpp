@@ -143,7 +143,7 @@ void CPropTreeItemFlags::EndEdit(bool keepChanges)
         return;
     }
     // Ended first: hiding the list takes its focus, which would end the edit again.
-    CancelChanges();
+    EndEditUnchanged();
     Close();
 }
 
@@ -218,7 +218,7 @@ void CPropTreeItemFlags::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (!m_pPropOwner)
             return;
         if (m_nEditMask == m_nMask) {
-            CancelChanges();
+            EndEditUnchanged();
             Close();
         }
         mfc_utils::detail::TabFromEditor(m_pPropOwner, this, ::GetKeyState(VK_SHIFT) >= 0);

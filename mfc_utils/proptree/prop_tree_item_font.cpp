@@ -216,7 +216,7 @@ void CPropTreeItemFont::ChooseFont()
     m_lfPicked = lf;
     m_cPicked = m_bWithColor ? cf.rgbColors : m_cColor;
     if (SameFont(m_lfPicked, m_lfValue) && m_cPicked == m_cColor) {
-        CancelChanges();
+        EndEditUnchanged();
         Close();
         return;
     }
@@ -235,13 +235,13 @@ void CPropTreeItemFont::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         ChooseFont();
         return;
     case VK_ESCAPE:
-        CancelChanges();
+        EndEditUnchanged();
         Close();
         return;
     case VK_TAB:
         if (!m_pPropOwner)
             return;
-        CancelChanges();
+        EndEditUnchanged();
         Close();
         mfc_utils::detail::TabFromEditor(m_pPropOwner, this, ::GetKeyState(VK_SHIFT) >= 0);
         return;
@@ -266,7 +266,7 @@ void CPropTreeItemFont::OnKillFocus(CWnd* pNewWnd)
 {
     CButton::OnKillFocus(pNewWnd);
     if (IsActivated() && !m_bInDialog) {
-        CancelChanges();
+        EndEditUnchanged();
         Close();
     }
 }

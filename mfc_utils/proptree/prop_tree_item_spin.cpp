@@ -212,7 +212,7 @@ void CPropTreeItemSpin::EndEdit(bool keepTyped)
         return;
     }
     // Ended first: hiding the box takes its focus, which would end the edit again.
-    CancelChanges();
+    EndEditUnchanged();
     Close();
 }
 
@@ -246,7 +246,7 @@ void CPropTreeItemSpin::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         {
             int typed = 0;
             if (ParseText(typed) && typed == m_nValue) {
-                CancelChanges();
+                EndEditUnchanged();
                 Close();
             }
         }

@@ -61,6 +61,8 @@ void CPropTreeList::SetPropOwner(CPropTree* pPropTree) { m_pPropOwner = pPropTre
 LRESULT CPropTreeList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT answer = 0;
+    if (m_pPropOwner)
+        m_pPropOwner->ObserveListMessage(message, lParam);
     if (m_pPropOwner && m_pPropOwner->m_pAccessibility->OnListMessage(m_hWnd, message, wParam, lParam, &answer))
         return answer;
     if (message == WM_VSCROLL && LOWORD(wParam) == SB_THUMBTRACK && GetSafeHwnd()) {
@@ -291,6 +293,8 @@ void CPropTreeList::OnLButtonDown(UINT, CPoint point)
     if (!m_pPropOwner->IsWindowEnabled())
         return;
     SetFocus();
+    if (m_pPropOwner->RefocusRefusedEditor())
+        return;
 
     const long hit = m_pPropOwner->HitTest(point);
     switch (hit) {

@@ -107,6 +107,9 @@ void TabFromEditor(CPropTree* tree, CPropTreeItem* from, bool forward)
     // The commit hides the editor; its kill-focus commit that follows finds it done. The
     // owner may delete rows on each notification: a deleted row ends the walk in the list.
     from->CommitChanges();
+    // A refused value keeps the editor open and the keyboard in it.
+    if (tree->GetRefusedItem() == from)
+        return;
     CWnd* list = tree->GetCtrlParent();
     if (!list->GetSafeHwnd())
         return;

@@ -42,6 +42,8 @@
 #define IDS_BOOL_FALSE              8101
 #define IDS_NO_ITEM_SELECTED        8102
 #define IDS_SELECT_ITEM_HINT        8103
+// Property tree editing habits
+#define IDS_VALUE_REFUSED           8140
 
 // Property tree editors: spin number, file, flags, date, font
 #define IDS_SPIN_RANGE              8110

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "creation_log.h"
+#include "dialog_host.h"
 #include "tree_host.h"
 
+using propitems_test::DialogHost;
 using propitems_test::TreeHost;
 using propitems_test::first_value_rect;
 
@@ -317,72 +319,6 @@ TEST(EditItemEditor, CommitRefreshesTheBoxFromTheValue)
     GetWindowTextW(edit_of(*item), shown, 32);
     EXPECT_STREQ(L"set by the owner", shown);
 }
-
-namespace {
-
-// A modeless dialog holding a property tree, its keyboard run through IsDialogMessage as a
-// dialog's message loop does; it records the commands and tree notifications it gets.
-struct DialogHost {
-    DialogHost()
-    {
-        struct {
-            DLGTEMPLATE t;
-            WORD menu, cls, title;
-        } tpl{};
-        tpl.t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME;
-        tpl.t.cx = 250;
-        tpl.t.cy = 200;
-        dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &tpl.t, nullptr, &proc,
-                                            reinterpret_cast<LPARAM>(this));
-        SetForegroundWindow(dialog);
-        tree.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | PTREES_NOTIFY, CRect(0, 0, 300, 250),
-                    CWnd::FromHandle(dialog), 1000);
-        CPropTreeItem* heading = tree.InsertItem(new CPropTreeItem);
-        heading->Expand();
-        item = static_cast<CPropTreeItemEdit*>(tree.InsertItem(new CPropTreeItemEdit, heading));
-        item->Check();
-        RedrawWindow(tree.GetCtrlParent()->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    }
-    ~DialogHost()
-    {
-        tree.DestroyWindow();
-        DestroyWindow(dialog);
-    }
-
-    // Posts the key to the focused window and runs the loop until nothing is pending.
-    void press(UINT vk)
-    {
-        PostMessageW(GetFocus(), WM_KEYDOWN, vk, 1);
-        PostMessageW(GetFocus(), WM_KEYUP, vk, 0xC0000001);
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (!IsDialogMessageW(dialog, &msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-        }
-    }
-
-    static INT_PTR CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_INITDIALOG)
-            SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<DialogHost*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-        if (self && message == WM_COMMAND && lParam == 0)
-            self->commands.push_back(LOWORD(wParam));
-        if (self && message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == static_cast<UINT>(PTREEN_COMMITTED))
-            ++self->commits;
-        return message == WM_INITDIALOG;
-    }
-
-    HWND dialog = nullptr;
-    CPropTree tree;
-    CPropTreeItemEdit* item = nullptr;
-    std::vector<WORD> commands;  // IDOK, IDCANCEL from the dialog manager
-    int commits = 0;
-};
-
-} // namespace
 
 // In a dialog, Enter and Escape belong to the open edit box: the dialog neither ends with
 // IDOK nor IDCANCEL; Enter commits once, Escape leaves the edit open (it does not cancel).

@@ -610,12 +610,13 @@ TEST(PropTreeNotify, ForwardsOnlyTheTreeCodesAndOnlyWithTheStyle)
     host.parent.clear();
     host.parent.set_notify_reply([](const NMHDR&) -> LRESULT { return 5; });
     const UINT blocked[] = {static_cast<UINT>(NM_CLICK), static_cast<UINT>(NM_DBLCLK), static_cast<UINT>(-1104),
-                            static_cast<UINT>(-1111), static_cast<UINT>(-1100), static_cast<UINT>(-1113)};
+                            static_cast<UINT>(-1111), static_cast<UINT>(-1100), static_cast<UINT>(-1114)};
     for (UINT code : blocked)
         EXPECT_EQ(0, host.tree.SendNotify(code)) << static_cast<int>(code);
     EXPECT_TRUE(host.messages().empty());
     EXPECT_EQ(5, host.tree.SendNotify(static_cast<UINT>(-1103)));
     EXPECT_EQ(5, host.tree.SendNotify(PTREEN_CHECKTOGGLED));
+    EXPECT_EQ(5, host.tree.SendNotify(PTREEN_VALIDATING));
 
     TreeHost quiet(300, 250, WS_CHILD | WS_VISIBLE);
     quiet.parent.set_notify_reply([](const NMHDR&) -> LRESULT { return 5; });

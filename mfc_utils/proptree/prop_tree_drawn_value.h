@@ -1,0 +1,26 @@
+// What a row draws as its value, read back from the item's own DrawAttribute. Internal to
+// the library.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class CPropTreeItem;
+
+namespace mfc_utils::detail {
+
+// One text the value drew: where it starts and how far its characters advance, in the
+// coordinates of the rectangle it was drawn into.
+struct DrawnText {
+    std::wstring text;
+    long left = 0;
+    long right = 0;
+};
+
+// The texts an item draws into rc, in drawing order: it draws into a metafile whose text
+// records are read back, so every item class (masked passwords included) says what it shows.
+std::vector<DrawnText> DrawnValueTexts(CPropTreeItem* item, HWND list, const RECT& rc);
+
+} // namespace mfc_utils::detail
