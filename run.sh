@@ -75,8 +75,10 @@ case "${1:-}" in
     trap 'kill $load 2>/dev/null; wait $load 2>/dev/null; stop_wine; [ -z "$installed" ] || apt-get remove -y -qq $installed >/dev/null' EXIT
     status=0
     for run in 1 2 3; do
-      echo "== run $run of 3 beside stress-ng --cpu $((2 * jobs)), load $(cut -d' ' -f1 /proc/loadavg)"
+      echo "== run $run of 3 beside stress-ng --cpu $((2 * jobs))"
+      start=$SECONDS
       both_widths >"build/under-load-$run.log" 2>&1 || status=1
+      echo "run $run took $((SECONDS - start)) s, load average at its end $(cut -d' ' -f1 /proc/loadavg)"
       tail -n 2 "build/under-load-$run.log" | sed "s/^/run $run, /"
       grep -E '^\s+[0-9]+ - .*\((Failed|Timeout|Not Run|SEGFAULT|Exception)' "build/under-load-$run.log" || true
     done
