@@ -492,7 +492,8 @@ namespace {
 
 // Moves the real pointer to a screen point and waits until it is there; with `press`, then
 // clicks the left button there and waits until `clicked()` holds (input reaches the queue
-// some time after SendInput returns).
+// some time after SendInput returns). The click carries its own place: a late report of
+// an earlier pointer place from the X server may still move the pointer away.
 void pointer(CPoint screen, bool press, const std::function<bool()>& clicked = {})
 {
     SetCursorPos(screen.x, screen.y);
@@ -504,9 +505,13 @@ void pointer(CPoint screen, bool press, const std::function<bool()>& clicked = {
     if (!press)
         return;
     INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    for (INPUT& i : input) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        i.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
     SendInput(2, input, sizeof(INPUT));
     EXPECT_TRUE(test_support::pump_until(clicked)) << "the click had no effect";
 }
