@@ -1,4 +1,4 @@
-# 64-bit build: must compile and link warning-free; its tests are not run.
+# 64-bit build: compiled warning-free and tested under 64-bit Wine like the 32-bit one.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(MINGW_TRIPLET x86_64-w64-mingw32)

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-          wine wine32:i386 fonts-wine xvfb imagemagick googletest)
+          wine wine32:i386 wine64 fonts-wine xvfb imagemagick googletest)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -15,6 +15,8 @@
 
 using test_support::ModalDriver;
 
+#if defined(__i386__)
+
 namespace {
 
 constexpr int kScrollingTextId = 10000;
@@ -175,3 +177,18 @@ TEST(MessageBoxCallerState, HugeOneLineBoxesLeaveTheCallerIntact)
     EXPECT_TRUE(IsWindowEnabled(owner));
     DestroyWindow(owner);
 }
+
+#else
+
+// The register check is i686 assembly: a 64-bit build lists these cases as skipped.
+TEST(MessageBoxCallerState, TheChecksSeeBrokenCalleesAndHeaps)
+{
+    GTEST_SKIP() << "the register and stack check is i686 assembly";
+}
+
+TEST(MessageBoxCallerState, HugeOneLineBoxesLeaveTheCallerIntact)
+{
+    GTEST_SKIP() << "the register and stack check is i686 assembly";
+}
+
+#endif

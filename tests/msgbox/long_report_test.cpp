@@ -3,6 +3,7 @@
 // out as if it had been given at once.
 #include <gtest/gtest.h>
 
+#include <afxpriv.h>
 #include <richedit.h>
 
 #include <cstddef>
@@ -11,10 +12,12 @@
 
 #include <mfc_utils/mfc_utils.h>
 
+#include "handled_message_watch.h"
 #include "modal_driver.h"
 #include "scrolling_reference.h"
 #include "window_pixels.h"
 
+using test_support::HandledMessageWatch;
 using test_support::ModalDriver;
 
 namespace {
@@ -103,11 +106,17 @@ struct Case {
     Action act;
 };
 
+bool is_first_paint_of_text(const CWPRETSTRUCT& m, bool seenBefore)
+{
+    return !seenBefore && m.message == WM_PAINT && GetDlgCtrlID(m.hwnd) == kScrollingTextId;
+}
+
 } // namespace
 
-// The first thing the user does, done to the box's control and to the reference alike,
-// leaves both in the same state: the control had the whole text by then, although the box
-// came up with only its first page laid out.
+// The first thing the user does, done to the box's control as soon as it has been painted
+// (before the box has had any idle time) and to the reference alike, leaves both in the
+// same state: the control had the whole text by then, although the box came up with only
+// its first page laid out.
 TEST(MessageBoxLongReport, FirstUserActionFindsTheWholeText)
 {
     const Case cases[] = {
@@ -120,15 +129,20 @@ TEST(MessageBoxLongReport, FirstUserActionFindsTheWholeText)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int firstPageMax = -1;
+        bool painted = false;
+        HandledMessageWatch watch([&](const CWPRETSTRUCT& m) {
+            if (!is_first_paint_of_text(m, painted))
+                return;
+            painted = true;
+            firstPageMax = scroll_bar(m.hwnd, SB_VERT).nMax;
+            c.act(m.hwnd);   // posted input comes before the modal loop's idle time
+        });
         int wholeMax = -1;
         HWND ref = nullptr;
         TextState ours{}, theirs{};
         ModalDriver driver({[&](HWND box) {
-                                const HWND edit = GetDlgItem(box, kScrollingTextId);
-                                firstPageMax = scroll_bar(edit, SB_VERT).nMax;
-                                ref = reference_beside(edit, c.text);
+                                ref = reference_beside(GetDlgItem(box, kScrollingTextId), c.text);
                                 wholeMax = scroll_bar(ref, SB_VERT).nMax;
-                                c.act(edit);
                                 c.act(ref);
                             },
                             [&](HWND box) {
@@ -140,6 +154,7 @@ TEST(MessageBoxLongReport, FirstUserActionFindsTheWholeText)
         const int result = driver.run([&] { return mfc_utils::MessageBoxW(nullptr, c.text, L"Report", MB_OK); });
         EXPECT_EQ(IDCANCEL, result);
         EXPECT_FALSE(driver.ended_by_watchdog());
+        ASSERT_TRUE(painted);
         EXPECT_LT(firstPageMax, wholeMax) << "the box was up before its whole text was laid out";
         expect_same(theirs, ours);
     }
@@ -147,7 +162,8 @@ TEST(MessageBoxLongReport, FirstUserActionFindsTheWholeText)
 
 namespace {
 
-// What the client area shows now, and after the whole of it has been painted again.
+// What the client area shows once what is pending has been painted, and after the whole
+// of it has been painted again.
 struct Pixels {
     std::vector<COLORREF> shown;
     std::vector<COLORREF> repainted;
@@ -158,6 +174,7 @@ Pixels pixels_of(HWND edit)
     RECT client;
     GetClientRect(edit, &client);
     Pixels p;
+    UpdateWindow(edit);
     p.shown = capture_client(edit, client.right, client.bottom);
     InvalidateRect(edit, nullptr, TRUE);
     UpdateWindow(edit);
@@ -167,9 +184,9 @@ Pixels pixels_of(HWND edit)
 
 } // namespace
 
-// Left alone, the box takes in the rest of the text while idle, until its scroll range is
-// that of the whole text; the text is then the whole text, in order, and the view shows
-// all of it that it should (nothing that came in later is missing from the screen).
+// Left alone, the box takes in the rest of the text while idle, until it asks for no more
+// idle time; the text is then the whole text, in order, laid out as a whole, and the view
+// shows all of it that it should (nothing that came in later is missing from the screen).
 TEST(MessageBoxLongReport, IdleTimeTakesInTheRest)
 {
     // Few enough lines that the scroll range stays below its 16-bit cap. A long line comes
@@ -184,38 +201,37 @@ TEST(MessageBoxLongReport, IdleTimeTakesInTheRest)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        int wholeMax = -1;
-        int polls = 0;
-        bool reached = false;
+        int firstPageMax = -1;
+        bool painted = false;
+        int idleSteps = 0;
+        bool done = false;
         TextState ours{}, theirs{};
         Pixels pixels;
-        std::vector<ModalDriver::Step> steps;
-        steps.push_back([&](HWND box) {
-            const HWND edit = GetDlgItem(box, kScrollingTextId);
+        // Looks when the box says that it wants no more idle time.
+        HandledMessageWatch watch([&](const CWPRETSTRUCT& m) {
+            if (is_first_paint_of_text(m, painted)) {
+                painted = true;
+                firstPageMax = scroll_bar(m.hwnd, SB_VERT).nMax;
+            }
+            if (m.message != WM_KICKIDLE || done || !GetDlgItem(m.hwnd, kScrollingTextId))
+                return;
+            ++idleSteps;
+            if (m.lResult != 0)
+                return;
+            done = true;
+            const HWND edit = GetDlgItem(m.hwnd, kScrollingTextId);
+            pixels = pixels_of(edit);
+            ours = state_of(edit);
             const HWND ref = reference_beside(edit, c.text);
-            wholeMax = scroll_bar(ref, SB_VERT).nMax;
             theirs = state_of(ref);
             DestroyWindow(ref);
+            PostMessageW(m.hwnd, WM_COMMAND, IDOK, 0);
         });
-        // Each poll runs from its own timer tick; idle steps of the box come in between.
-        for (int i = 0; i < 400; ++i) {
-            steps.push_back([&](HWND box) {
-                if (reached)
-                    return;
-                ++polls;
-                const HWND edit = GetDlgItem(box, kScrollingTextId);
-                if (scroll_bar(edit, SB_VERT).nMax != wholeMax)
-                    return;
-                reached = true;
-                pixels = pixels_of(edit);
-                ours = state_of(edit);
-                PostMessageW(box, WM_COMMAND, IDOK, 0);
-            });
-        }
-        ModalDriver driver(std::move(steps), 30000);
+        ModalDriver driver({}, 30000);
         EXPECT_EQ(IDOK, driver.run([&] { return mfc_utils::MessageBoxW(nullptr, c.text, L"Report", MB_OK); }));
-        ASSERT_TRUE(reached) << "after " << polls << " polls";
-        EXPECT_GT(polls, 1) << "the rest came in after the box was up";
+        ASSERT_TRUE(done) << "after " << idleSteps << " idle steps";
+        ASSERT_TRUE(painted);
+        EXPECT_LT(firstPageMax, theirs.vertical.nMax) << "the rest came in after the box was up";
         expect_same(theirs, ours);
         ASSERT_FALSE(pixels.shown.empty());
         EXPECT_TRUE(pixels.shown == pixels.repainted) << "the view lacks some of what came in later";

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#if defined(__i386__)
 static_assert(offsetof(RegisterReport, result) == 28, "the thunk writes the report by offset");
 
 // Kept out of the registers under test: where the report goes and what to restore.
@@ -65,3 +66,4 @@ _call_with_register_check:
     popl  %ebp
     ret
 )");
+#endif

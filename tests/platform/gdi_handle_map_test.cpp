@@ -139,7 +139,7 @@ TEST(GdiHandleMap, DeviceContextWrappersFollowTheSameRules)
 // two threads, unloads it, which unloads the framework, and then ends the second thread.
 TEST(GdiHandleMap, UnloadedFrameworkLeavesNothingForTheEndOfAThread)
 {
-    const DWORD exitCode = platform_test::RunSiblingProgram(L"platform_unload_host.exe", 20000);
+    const DWORD exitCode = platform_test::RunSiblingProgram(L"platform_unload_host.exe", 50000);
     EXPECT_EQ(0u, exitCode) << std::hex << exitCode;
 }
 

@@ -13,7 +13,7 @@ using platform_test::OwnModuleState;
 
 namespace {
 
-constexpr UINT_PTR kEarlyTimer = 1;
+constexpr UINT kPostedWhileShowing = WM_APP + 1;
 constexpr UINT_PTR kWatchdogTimer = 2;
 
 // Asks for `steps` idle steps, repainting itself in each (as a control that grows would),
@@ -32,19 +32,25 @@ protected:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
-        SetTimer(kEarlyTimer, 0, nullptr);   // due by the time the loop shows the dialog
-        SetTimer(kWatchdogTimer, 5000, nullptr);
+        SetTimer(kWatchdogTimer, 30000, nullptr);
         return TRUE;
     }
-    afx_msg void OnTimer(UINT_PTR id)
+    // The loop shows the dialog; what that queues must be handled before idle work.
+    afx_msg void OnShowWindow(BOOL show, UINT status)
     {
-        if (id == kEarlyTimer) {
-            KillTimer(kEarlyTimer);
-            log.push_back("timer");
-        } else {
-            log.push_back("watchdog");
-            EndDialog(IDABORT);
-        }
+        CDialog::OnShowWindow(show, status);
+        if (show)
+            PostMessage(kPostedWhileShowing);
+    }
+    LRESULT OnPostedWhileShowing(WPARAM, LPARAM)
+    {
+        log.push_back("posted");
+        return 0;
+    }
+    afx_msg void OnTimer(UINT_PTR)
+    {
+        log.push_back("watchdog");
+        EndDialog(IDABORT);
     }
     LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam)
     {
@@ -65,14 +71,16 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(IdleWorker, CDialog)
+    ON_WM_SHOWWINDOW()
     ON_WM_TIMER()
+    ON_MESSAGE(kPostedWhileShowing, &IdleWorker::OnPostedWhileShowing)
     ON_MESSAGE(WM_KICKIDLE, &IdleWorker::OnKickIdle)
 END_MESSAGE_MAP()
 
 } // namespace
 
 // Idle steps follow each other, repaints between them included, until the window is done;
-// they start only after the shown window's pending timer has run.
+// they start only after what showing the window queued has been handled.
 TEST(ModalIdle, StepsRunWhileTheWindowAsksForMore)
 {
     OwnModuleState own;
@@ -80,7 +88,7 @@ TEST(ModalIdle, StepsRunWhileTheWindowAsksForMore)
     EXPECT_EQ(IDOK, worker.DoModal());
     EXPECT_TRUE(worker.visibleAtFirstKick);
     EXPECT_EQ((std::vector<LPARAM>{0, 1, 2, 3, 4}), worker.counts);
-    EXPECT_EQ((std::vector<std::string>{"timer", "kick", "kick", "kick", "kick", "kick"}), worker.log);
+    EXPECT_EQ((std::vector<std::string>{"posted", "kick", "kick", "kick", "kick", "kick"}), worker.log);
 }
 
 namespace {

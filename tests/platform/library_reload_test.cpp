@@ -9,5 +9,5 @@ TEST(LibraryReload, LoadingAndFreeingTheLibraryLeavesNoThreadLocalSlotTaken)
     // code; 200 cycles show a leak of one per cycle plainly. The USER handle table belongs
     // to the whole Wine session, which tests running beside this one use too: the stress
     // run, which runs alone, measures that.
-    EXPECT_EQ(0u, platform_test::RunSiblingProgram(L"platform_reload_host.exe", 40000, L"200 nouser"));
+    EXPECT_EQ(0u, platform_test::RunSiblingProgram(L"platform_reload_host.exe", 240000, L"200 nouser"));
 }

@@ -193,6 +193,20 @@ protected:
     void PostNcDestroy() override { ++postNcDestroyCalls; }
 };
 
+// A top-level window of this process with that class and caption: other test programs open
+// windows of the same kind on the desktop at the same time.
+HWND own_window(const wchar_t* className, const wchar_t* title)
+{
+    for (HWND window = ::FindWindowExW(nullptr, nullptr, className, title); window;
+         window = ::FindWindowExW(nullptr, window, className, title)) {
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(window, &process);
+        if (process == ::GetCurrentProcessId())
+            return window;
+    }
+    return nullptr;
+}
+
 // Without its creation hook the framework cannot attach the window before its first
 // message: the creation fails and leaves no window behind.
 TEST(CreationHook, CreateFailsWhenTheHookCannotBeInstalled)
@@ -206,7 +220,7 @@ TEST(CreationHook, CreateFailsWhenTheHookCannotBeInstalled)
                               nullptr));
     EXPECT_EQ(nullptr, wnd.m_hWnd);
     EXPECT_EQ(1, wnd.postNcDestroyCalls);
-    EXPECT_EQ(nullptr, ::FindWindowW(nullptr, title));
+    EXPECT_EQ(nullptr, own_window(nullptr, title));
 }
 
 TEST(CreationHook, DialogCreationFailsWhenTheHookCannotBeInstalled)
@@ -220,8 +234,8 @@ TEST(CreationHook, DialogCreationFailsWhenTheHookCannotBeInstalled)
     CDialog modal(IDD_TEST_MODAL);
     EXPECT_EQ(-1, modal.DoModal());
     // The templates' captions: neither dialog was left behind unattached.
-    EXPECT_EQ(nullptr, ::FindWindowW(L"#32770", L"Modeless"));
-    EXPECT_EQ(nullptr, ::FindWindowW(L"#32770", L"Modal"));
+    EXPECT_EQ(nullptr, own_window(L"#32770", L"Modeless"));
+    EXPECT_EQ(nullptr, own_window(L"#32770", L"Modal"));
 }
 
 // A hook that is already installed (a creation inside a creation) is used again.

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "creation_log.h"
 #include "import_patch.h"
+#include "message_pump.h"
 #include "modal_driver.h"
 #include "translation_override.h"
 #include "tree_host.h"
@@ -493,23 +495,30 @@ TEST_F(ColorItemTest, RealColourDialogStartsFromTheColourAndEndsTheEdit)
 
 namespace {
 
-// Moves the real pointer to a screen point and, with `press`, clicks the left button there.
-void pointer(CPoint screen, bool press)
+// Moves the real pointer to a screen point and waits until it is there; with `press`, then
+// clicks the left button there and waits until `clicked()` holds (input reaches the queue
+// some time after SendInput returns). The click carries its own place: a late report of
+// an earlier pointer place from the X server may still move the pointer away.
+void pointer(CPoint screen, bool press, const std::function<bool()>& clicked = {})
 {
     SetCursorPos(screen.x, screen.y);
-    TreeHost::pump();
-    if (press) {
-        INPUT input[2] = {};
-        input[0].type = input[1].type = INPUT_MOUSE;
-        input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        SendInput(2, input, sizeof(INPUT));
+    EXPECT_TRUE(test_support::pump_until([&] {
+        POINT now{};
+        GetCursorPos(&now);
+        return now.x == screen.x && now.y == screen.y;
+    })) << "the pointer never reached " << screen.x << ", " << screen.y;
+    if (!press)
+        return;
+    INPUT input[2] = {};
+    for (INPUT& i : input) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        i.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     }
-    // Input reaches the queue a little later than SendInput returns.
-    for (int i = 0; i < 10; ++i) {
-        Sleep(20);
-        TreeHost::pump();
-    }
+    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
+    SendInput(2, input, sizeof(INPUT));
+    EXPECT_TRUE(test_support::pump_until(clicked)) << "the click had no effect";
 }
 
 } // namespace
@@ -519,7 +528,7 @@ TEST_F(ColorItemTest, PickedWithTheRealPointer)
     // A click on the value opens the palette under the pointer; a click on a cell picks it.
     CPoint value = first_value_rect().TopLeft() + CPoint(30, 10);
     ClientToScreen(host.list(), &value);
-    pointer(value, true);
+    pointer(value, true, [&] { return item->GetSafeHwnd() && IsWindowVisible(item->GetSafeHwnd()); });
     const HWND palette = item->GetSafeHwnd();
     ASSERT_NE(nullptr, palette);
     ASSERT_TRUE(IsWindowVisible(palette));
@@ -527,7 +536,7 @@ TEST_F(ColorItemTest, PickedWithTheRealPointer)
     CPoint cell = cell_rect(13).CenterPoint();
     ClientToScreen(palette, &cell);
     pointer(cell, false);
-    pointer(cell, true);
+    pointer(cell, true, [&] { return !IsWindowVisible(palette); });
 
     EXPECT_EQ(static_cast<PTREE_VALUE>(RGB(0, 0, 255)), item->GetItemValue());
     EXPECT_FALSE(IsWindowVisible(palette));

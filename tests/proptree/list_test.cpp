@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "message_pump.h"
 #include "modal_driver.h"
 #include "tree_host.h"
 
@@ -385,7 +386,8 @@ TEST(PropTreeList, CursorsOverDividerAndBoxesComeFromTheLibrary)
         // The X server reports pointer moves late, and a late report of the previous place
         // moves the pointer back: settle until the position holds.
         int steady = 0;
-        for (int i = 0; i < 100 && steady < 3; ++i) {
+        for (const DWORD start = ::GetTickCount();
+             steady < 3 && ::GetTickCount() - start < test_support::kPumpWatchdogMs;) {
             POINT now{};
             ::GetCursorPos(&now);
             if (now.x == pt.x && now.y == pt.y) {
@@ -399,6 +401,7 @@ TEST(PropTreeList, CursorsOverDividerAndBoxesComeFromTheLibrary)
                 ::DispatchMessageW(&msg);
             ::Sleep(20);
         }
+        ASSERT_EQ(3, steady) << "the pointer never stayed at " << pt.x << ", " << pt.y;
         ::SetCursor(nullptr);
         ::SendMessageW(r.host.list(), WM_SETCURSOR, reinterpret_cast<WPARAM>(r.host.list()),
                        MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
