@@ -175,6 +175,13 @@ void CPropTreeItemFont::Close()
     ShowWindow(SW_HIDE);
 }
 
+void CPropTreeItemFont::OnRefresh()
+{
+    // A pick the owner refused is forgotten: a cancelled edit keeps the font.
+    m_lfPicked = m_lfValue;
+    m_cPicked = m_cColor;
+}
+
 void CPropTreeItemFont::OnCommit()
 {
     if (!m_hWnd)
