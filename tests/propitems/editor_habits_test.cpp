@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include <functional>
 #include <string>
@@ -43,6 +44,11 @@ BOOL WINAPI pick_file(OPENFILENAMEW* ofn)
 {
     lstrcpynW(ofn->lpstrFile, k_pickedPath, static_cast<int>(ofn->nMaxFile));
     return TRUE;
+}
+
+LPITEMIDLIST WINAPI pick_folder(LPBROWSEINFOW)
+{
+    return ILCreateFromPathW(L"C:\\windows");
 }
 
 BOOL WINAPI pick_font(CHOOSEFONTW* cf)
@@ -136,6 +142,14 @@ std::vector<Kind> kinds()
          },
          [](CPropTreeItem* item) { return std::wstring(reinterpret_cast<const wchar_t*>(item->GetItemValue())); },
          nullptr, click_browse, k_pickedPath},
+        {"folder, picked in the browser", [](TreeHost& host) -> CPropTreeItem* {
+             auto* item = host.add(new CPropTreeItemFile);
+             item->SetFolderMode(true);
+             item->SetItemValue(reinterpret_cast<PTREE_VALUE>(L"C:\\data"));
+             return item;
+         },
+         [](CPropTreeItem* item) { return std::wstring(reinterpret_cast<const wchar_t*>(item->GetItemValue())); },
+         nullptr, click_browse, L"C:\\windows"},
         {"date, picked", [](TreeHost& host) -> CPropTreeItem* {
              auto* item = host.add(new CPropTreeItemDate);
              const SYSTEMTIME st = day(2026, 4, 14);
@@ -191,7 +205,7 @@ RecordedMessage note(UINT code, const CPropTreeItem* item)
     return {WM_NOTIFY, static_cast<int>(code), k_treeId, reinterpret_cast<LPARAM>(item)};
 }
 
-// A tree whose file and font dialogs answer at once with a pick.
+// A tree whose file, folder and font dialogs answer at once with a pick.
 class EditorHabits : public ::testing::Test {
 protected:
     // Opens the kind's editor and changes its content.
@@ -210,6 +224,8 @@ protected:
     TreeHost host;
     const test_support::ImportPatch open =
         test_support::patch_import(k_library, "comdlg32.dll", "GetOpenFileNameW", reinterpret_cast<void*>(&pick_file));
+    const test_support::ImportPatch browseFolder =
+        test_support::patch_import(k_library, "shell32.dll", "SHBrowseForFolderW", reinterpret_cast<void*>(&pick_folder));
     const test_support::ImportPatch chooseFont =
         test_support::patch_import(k_library, "comdlg32.dll", "ChooseFontW", reinterpret_cast<void*>(&pick_font));
 };
