@@ -294,15 +294,13 @@ TEST_F(EditorHabits, ValidationAsksEachKindBeforeItsCommit)
             EXPECT_TRUE(IsWindowVisible(window_of(item)));
             EXPECT_EQ(item, host.tree.GetRefusedItem());
             EXPECT_EQ(before, kind.value(item));
+            EXPECT_EQ(window_of(item), GetFocus()) << "the keyboard stays in the editor";
             if (thenEscape) {
-                SetFocus(window_of(item));
                 press(VK_ESCAPE);
                 expect_closed_unchanged(host, item, kind, before);
             } else {
                 refuse = 0;
                 host.parent.clear();
-                if (!kind.change)
-                    SetFocus(window_of(item));
                 kind.endWithChange(item);
                 EXPECT_TRUE(same_sequence({note(PTREEN_VALIDATING, item), TreeHost::committed(item)},
                                           propitems_test::tree_notes(host.notifications())));
