@@ -281,7 +281,12 @@ void CPropTreeItemFile::Browse()
         return;
     }
     SetWindowText(picked);
+    CPropTree* tree = m_pPropOwner;
     EndEdit(true);
+    // A refused pick goes on in the box, as a cancelled one; the owner may have deleted
+    // the row on the commit, so only the tree is asked.
+    if (tree && tree->GetRefusedItem() == this)
+        SetFocus();
 }
 
 bool CPropTreeItemFile::PickFile(CString& path)

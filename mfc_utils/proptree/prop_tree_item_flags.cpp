@@ -128,6 +128,14 @@ void CPropTreeItemFlags::Close()
     ShowWindow(SW_HIDE);
 }
 
+void CPropTreeItemFlags::OnRefresh()
+{
+    // The open list shows the value again; a cancelled edit then commits nothing new.
+    m_nEditMask = m_nMask;
+    if (m_hWnd && IsWindowVisible())
+        Invalidate();
+}
+
 void CPropTreeItemFlags::OnCommit()
 {
     if (!m_hWnd)

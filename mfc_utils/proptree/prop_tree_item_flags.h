@@ -28,6 +28,7 @@ public:
     void SetItemValue(PTREE_VALUE lParam) override;
 
     void DrawAttribute(CDC* pDC, const RECT& rc) override;
+    void OnRefresh() override;
     void OnCommit() override;
     void OnActivate() override;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <mfc_utils/frame/resource_strings.h>
+#include <mfc_utils/frame/window_dpi.h>
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_browse_button.h"
@@ -78,13 +79,10 @@ void CPropTreeItemFont::SetItemValue(PTREE_VALUE lParam)
 
 int CPropTreeItemFont::PointSize() const
 {
-    // The pixels per inch of the tree's window (Windows 7 has no per-window figure).
-    CWnd* list = m_pPropOwner ? m_pPropOwner->GetCtrlParent() : nullptr;
-    const HWND window = list ? list->GetSafeHwnd() : nullptr;
-    const HDC dc = ::GetDC(window);
-    const int dpi = dc ? ::GetDeviceCaps(dc, LOGPIXELSY) : 0;
-    ::ReleaseDC(window, dc);
-    return ::MulDiv(std::abs(m_lfValue.lfHeight), 72, dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI);
+    // The pixels per inch of the tree's window, which its fonts are made for (the screen's
+    // where Windows has no per-window figure).
+    const UINT dpi = m_pPropOwner ? m_pPropOwner->GetDpi() : mfc_utils::screen_dpi();
+    return ::MulDiv(std::abs(m_lfValue.lfHeight), 72, dpi > 0 ? static_cast<int>(dpi) : USER_DEFAULT_SCREEN_DPI);
 }
 
 CString CPropTreeItemFont::FaceText() const
@@ -173,6 +171,13 @@ void CPropTreeItemFont::Close()
         return;
     CPropTreeBrowseButton::ReturnFocus(m_hWnd, m_pPropOwner);
     ShowWindow(SW_HIDE);
+}
+
+void CPropTreeItemFont::OnRefresh()
+{
+    // A pick the owner refused is forgotten: a cancelled edit keeps the font.
+    m_lfPicked = m_lfValue;
+    m_cPicked = m_cColor;
 }
 
 void CPropTreeItemFont::OnCommit()

@@ -31,6 +31,7 @@ public:
 
     void DrawAttribute(CDC* pDC, const RECT& rc) override;
     void OnMove() override;
+    void OnRefresh() override;
     void OnCommit() override;
     void OnActivate() override;
 

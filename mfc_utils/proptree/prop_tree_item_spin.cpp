@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <mfc_utils/frame/resource_strings.h>
+#include <mfc_utils/frame/window_dpi.h>
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_balloon.h"
@@ -117,8 +118,11 @@ void CPropTreeItemSpin::PlaceEditor(UINT flags)
     SetWindowPos(nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | flags);
     if (!m_hSpin)
         return;
-    // The arrows fill the right end of the box; the text keeps off them.
-    const int width = std::min<int>(::GetSystemMetrics(SM_CXVSCROLL), r.Width());
+    // The arrows fill the right end of the box; the text keeps off them. They are as wide
+    // as a scroll bar at the tree's DPI (the system's metric is at the screen's).
+    const int arrows = ::MulDiv(::GetSystemMetrics(SM_CXVSCROLL), static_cast<int>(m_pPropOwner->GetDpi()),
+                                static_cast<int>(mfc_utils::screen_dpi()));
+    const int width = std::min<int>(arrows, r.Width());
     ::SetWindowPos(m_hSpin, nullptr, r.Width() - width, 0, width, r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessage(EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
 }
