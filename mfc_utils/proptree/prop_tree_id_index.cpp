@@ -8,14 +8,17 @@ namespace {
 
 constexpr size_t kFirstSize = 16;
 
-// Fibonacci hashing spreads the consecutive ids insertion hands out.
-size_t Spread(unsigned id) { return static_cast<size_t>(id * 2654435769u); }
-
 } // namespace
 
 unsigned PropTreeIdIndex::IdOf(const CPropTreeItem* pItem) { return pItem->GetCtrlID(); }
 
-size_t PropTreeIdIndex::SlotOf(unsigned nId) const { return Spread(nId) & (m_slots.size() - 1); }
+// Ids below the table's size take their own slot: the consecutive ids insertion hands out
+// then fill the table in order, and adding or removing rows in tree order walks memory in
+// order too. Fibonacci hashing of the bits above spreads ids that share their low bits.
+size_t PropTreeIdIndex::SlotOf(unsigned nId) const
+{
+    return static_cast<size_t>(nId + (nId >> m_nSlotBits) * 2654435769u) & (m_slots.size() - 1);
+}
 
 void PropTreeIdIndex::Add(CPropTreeItem* pItem)
 {
@@ -33,6 +36,9 @@ void PropTreeIdIndex::Grow()
 {
     std::vector<CPropTreeItem*> old(m_slots.empty() ? kFirstSize : 2 * m_slots.size(), nullptr);
     old.swap(m_slots);
+    m_nSlotBits = 0;
+    while ((size_t{1} << m_nSlotBits) < m_slots.size())
+        ++m_nSlotBits;
     m_nCount = 0;
     for (CPropTreeItem* item : old)
         if (item)
@@ -67,6 +73,7 @@ void PropTreeIdIndex::Clear()
 {
     m_slots.clear();
     m_slots.shrink_to_fit();
+    m_nSlotBits = 0;
     m_nCount = 0;
 }
 

@@ -35,6 +35,7 @@ private:
     void Grow();
 
     std::vector<CPropTreeItem*> m_slots;   // null: free
+    unsigned m_nSlotBits = 0;   // the table holds 2^m_nSlotBits slots
     size_t m_nCount = 0;
 };
 
