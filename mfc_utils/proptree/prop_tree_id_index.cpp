@@ -7,67 +7,80 @@ namespace mfc_utils::detail {
 namespace {
 
 constexpr size_t kFirstSize = 16;
-
-// Fibonacci hashing spreads the consecutive ids insertion hands out.
-size_t Spread(unsigned id) { return static_cast<size_t>(id * 2654435769u); }
+char g_removedMark;
 
 } // namespace
 
+CPropTreeItem* const PropTreeIdIndex::kRemoved = reinterpret_cast<CPropTreeItem*>(&g_removedMark);
+
 unsigned PropTreeIdIndex::IdOf(const CPropTreeItem* pItem) { return pItem->GetCtrlID(); }
 
-size_t PropTreeIdIndex::SlotOf(unsigned nId) const { return Spread(nId) & (m_slots.size() - 1); }
+// Ids below the table's size take their own slot: the consecutive ids insertion hands out
+// then fill the table in order, and adding or removing rows in tree order walks memory in
+// order too. Fibonacci hashing of the bits above spreads ids that share their low bits.
+size_t PropTreeIdIndex::SlotOf(unsigned nId) const
+{
+    return static_cast<size_t>(nId + (nId >> m_nSlotBits) * 2654435769u) & (m_slots.size() - 1);
+}
 
 void PropTreeIdIndex::Add(CPropTreeItem* pItem)
 {
-    // At most seven slots in ten are taken, which keeps the runs short.
-    if (10 * (m_nCount + 1) > 7 * m_slots.size())
-        Grow();
+    // At most seven slots in ten are taken or marked removed, which keeps the runs short.
+    if (10 * (m_nCount + m_nRemoved + 1) > 7 * m_slots.size())
+        Rebuild();
     size_t slot = SlotOf(IdOf(pItem));
-    while (m_slots[slot])
+    while (m_slots[slot] && m_slots[slot] != kRemoved)
         slot = (slot + 1) & (m_slots.size() - 1);
+    if (m_slots[slot] == kRemoved)
+        --m_nRemoved;
     m_slots[slot] = pItem;
     ++m_nCount;
 }
 
-void PropTreeIdIndex::Grow()
+// Lays the rows out again without the removal marks, in a table twice as large when the
+// rows alone fill more than a third of it.
+void PropTreeIdIndex::Rebuild()
 {
-    std::vector<CPropTreeItem*> old(m_slots.empty() ? kFirstSize : 2 * m_slots.size(), nullptr);
+    size_t size = m_slots.empty() ? kFirstSize : m_slots.size();
+    if (3 * (m_nCount + 1) > size)
+        size *= 2;
+    std::vector<CPropTreeItem*> old(size, nullptr);
     old.swap(m_slots);
+    m_nSlotBits = 0;
+    while ((size_t{1} << m_nSlotBits) < m_slots.size())
+        ++m_nSlotBits;
     m_nCount = 0;
+    m_nRemoved = 0;
     for (CPropTreeItem* item : old)
-        if (item)
+        if (item && item != kRemoved)
             Add(item);
 }
 
+// The slot is marked rather than emptied: moving the rest of its run back would read
+// every row of a run, and consecutive ids make one run of the whole table.
 void PropTreeIdIndex::Remove(const CPropTreeItem* pItem)
 {
     if (m_slots.empty())
         return;
     const size_t mask = m_slots.size() - 1;
-    size_t hole = SlotOf(IdOf(pItem));
-    while (m_slots[hole] && m_slots[hole] != pItem)
-        hole = (hole + 1) & mask;
-    if (!m_slots[hole])
+    size_t slot = SlotOf(IdOf(pItem));
+    while (m_slots[slot] && m_slots[slot] != pItem)
+        slot = (slot + 1) & mask;
+    if (!m_slots[slot])
         return;
-    m_slots[hole] = nullptr;
-    --m_nCount;
-    // Moves back the entries of the run after the hole that would no longer be reached.
-    for (size_t next = (hole + 1) & mask; m_slots[next]; next = (next + 1) & mask) {
-        const size_t home = SlotOf(IdOf(m_slots[next]));
-        const bool reachable = hole < next ? (home > hole && home <= next) : (home > hole || home <= next);
-        if (!reachable) {
-            m_slots[hole] = m_slots[next];
-            m_slots[next] = nullptr;
-            hole = next;
-        }
-    }
+    m_slots[slot] = kRemoved;
+    ++m_nRemoved;
+    if (--m_nCount == 0)
+        Clear();
 }
 
 void PropTreeIdIndex::Clear()
 {
     m_slots.clear();
     m_slots.shrink_to_fit();
+    m_nSlotBits = 0;
     m_nCount = 0;
+    m_nRemoved = 0;
 }
 
 } // namespace mfc_utils::detail

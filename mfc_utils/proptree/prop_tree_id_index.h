@@ -24,18 +24,22 @@ public:
         if (m_slots.empty())
             return best;
         for (size_t slot = SlotOf(nId); m_slots[slot]; slot = (slot + 1) & (m_slots.size() - 1))
-            if (IdOf(m_slots[slot]) == nId && (!best || earlier(m_slots[slot], best)))
+            if (m_slots[slot] != kRemoved && IdOf(m_slots[slot]) == nId && (!best || earlier(m_slots[slot], best)))
                 best = m_slots[slot];
         return best;
     }
 
 private:
+    // Marks the slot of a removed row, which lookups pass over.
+    static CPropTreeItem* const kRemoved;
     static unsigned IdOf(const CPropTreeItem* pItem);
     size_t SlotOf(unsigned nId) const;
-    void Grow();
+    void Rebuild();
 
-    std::vector<CPropTreeItem*> m_slots;   // null: free
+    std::vector<CPropTreeItem*> m_slots;   // null: free; kRemoved: free, but runs go on
+    unsigned m_nSlotBits = 0;   // the table holds 2^m_nSlotBits slots
     size_t m_nCount = 0;
+    size_t m_nRemoved = 0;   // slots marked kRemoved
 };
 
 } // namespace mfc_utils::detail

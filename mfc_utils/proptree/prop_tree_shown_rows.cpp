@@ -19,7 +19,7 @@ struct ShownChunk {
     CPropTreeItem* first = nullptr;
     CPropTreeItem* last = nullptr;
     size_t count = 0;
-    size_t index = 0;   // in the chunk vector
+    size_t index = 0;   // the place in the chunk list plus the list's index base
     long height = 0;
     long top = 0;
 };
@@ -100,7 +100,7 @@ void PropTreeShownRows::Remove(CPropTreeItem* pItem)
     m_nTotal -= pItem->m_nShownHeight;
     if (chunk->count == 0)
         EraseChunk(chunk);
-    else if (chunk->count < kMinRows && chunk->index > 0 && m_chunks[chunk->index - 1]->count + chunk->count <= kMaxRows)
+    else if (chunk->count < kMinRows && PlaceOf(chunk) > 0 && m_chunks[PlaceOf(chunk) - 1]->count + chunk->count <= kMaxRows)
         MergeIntoPrevious(chunk);
     else
         ChunkChanged(chunk);
@@ -119,6 +119,7 @@ void PropTreeShownRows::Clear()
         delete chunk;
     m_chunks.clear();
     m_pFirst = m_pLast = nullptr;
+    m_nIndexBase = 0;
     m_nTopsValid = 0;
     m_nTotal = 0;
 }
@@ -143,17 +144,25 @@ ShownChunk* PropTreeShownRows::NewChunkAt(size_t index)
     return chunk;
 }
 
+// Taking rows out from the front, as deleting them all does, drops the first chunk over
+// and over: moving the index base instead of renumbering keeps that constant time.
 void PropTreeShownRows::EraseChunk(ShownChunk* chunk)
 {
-    const size_t index = chunk->index;
-    m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(index));
+    const size_t place = PlaceOf(chunk);
     delete chunk;
-    Renumber(index);
+    if (place == 0) {
+        m_chunks.pop_front();
+        ++m_nIndexBase;
+        m_nTopsValid = 0;
+        return;
+    }
+    m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(place));
+    Renumber(place);
 }
 
 void PropTreeShownRows::Split(ShownChunk* chunk)
 {
-    ShownChunk* second = NewChunkAt(chunk->index + 1);
+    ShownChunk* second = NewChunkAt(PlaceOf(chunk) + 1);
     CPropTreeItem* row = chunk->last;
     for (size_t moved = 0; moved < chunk->count / 2; ++moved, row = row->m_pPrevVisible) {
         row->m_pShownChunk = second;
@@ -170,7 +179,7 @@ void PropTreeShownRows::Split(ShownChunk* chunk)
 
 void PropTreeShownRows::MergeIntoPrevious(ShownChunk* chunk)
 {
-    ShownChunk* previous = m_chunks[chunk->index - 1];
+    ShownChunk* previous = m_chunks[PlaceOf(chunk) - 1];
     for (CPropTreeItem* row = chunk->first;; row = row->m_pNextVisible) {
         row->m_pShownChunk = previous;
         if (row == chunk->last)
@@ -183,17 +192,19 @@ void PropTreeShownRows::MergeIntoPrevious(ShownChunk* chunk)
     ChunkChanged(previous);
 }
 
+size_t PropTreeShownRows::PlaceOf(const ShownChunk* chunk) const { return chunk->index - m_nIndexBase; }
+
 void PropTreeShownRows::Renumber(size_t from)
 {
     for (size_t i = from; i < m_chunks.size(); ++i)
-        m_chunks[i]->index = i;
+        m_chunks[i]->index = i + m_nIndexBase;
     m_nTopsValid = std::min(m_nTopsValid, from);
 }
 
 // The chunks after a changed one have to measure their tops again.
 void PropTreeShownRows::ChunkChanged(const ShownChunk* chunk)
 {
-    m_nTopsValid = std::min(m_nTopsValid, chunk->index + 1);
+    m_nTopsValid = std::min(m_nTopsValid, PlaceOf(chunk) + 1);
 }
 
 void PropTreeShownRows::EnsureTops(size_t upTo)
@@ -207,7 +218,7 @@ void PropTreeShownRows::EnsureTops(size_t upTo)
 long PropTreeShownRows::TopOf(const CPropTreeItem* pItem)
 {
     const ShownChunk* chunk = pItem->m_pShownChunk;
-    EnsureTops(chunk->index);
+    EnsureTops(PlaceOf(chunk));
     long top = chunk->top;
     for (const CPropTreeItem* row = chunk->first; row != pItem; row = row->m_pNextVisible)
         top += row->m_nShownHeight;

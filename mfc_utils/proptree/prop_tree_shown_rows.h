@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <deque>
 
 class CPropTreeItem;
 
@@ -45,13 +45,15 @@ private:
     void EraseChunk(ShownChunk* chunk);
     void Split(ShownChunk* chunk);
     void MergeIntoPrevious(ShownChunk* chunk);
+    size_t PlaceOf(const ShownChunk* chunk) const;
     void Renumber(size_t from);
     void ChunkChanged(const ShownChunk* chunk);
     void EnsureTops(size_t upTo);
 
     CPropTreeItem* m_pFirst = nullptr;
     CPropTreeItem* m_pLast = nullptr;
-    std::vector<ShownChunk*> m_chunks;
+    std::deque<ShownChunk*> m_chunks;
+    size_t m_nIndexBase = 0;   // subtracted from a chunk's index to give its place
     size_t m_nTopsValid = 0;   // chunks before this index know their top
     long m_nTotal = 0;
 };

@@ -236,7 +236,8 @@ TEST(PropTreeRandom, InvariantsHoldThroughEveryOperation)
                 if (rng() % 2)
                     host.tree.SetColumn(static_cast<long>(rng() % 320));
                 else if (CPropTreeItem* item = pick(items))
-                    item->SetCtrlID(static_cast<unsigned>(rng() % 40));  // ids may repeat
+                    // Ids may repeat; the large ones share their low bits.
+                    item->SetCtrlID(static_cast<unsigned>(rng() % 40) << (rng() % 2 ? 24 : 0));
                 break;
             case 11:
                 if (rng() % 3 == 0) {
