@@ -11,8 +11,15 @@ CPlaceheldBaseDlg::~CPlaceheldBaseDlg() = default;
 BOOL CPlaceheldBaseDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_dpiFollower.attach(m_hWnd);
     detail::become_control_of_container(*this);
     return TRUE;
+}
+
+LRESULT CPlaceheldBaseDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_dpiFollower.route(message, wParam, lParam,
+                               [&] { return CDialog::WindowProc(message, wParam, lParam); });
 }
 
 } // namespace mfc_utils
