@@ -11,8 +11,8 @@ CPlaceheldBaseDlg::~CPlaceheldBaseDlg() = default;
 BOOL CPlaceheldBaseDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_dpiFollower.attach(m_hWnd);
     detail::become_control_of_container(*this);
+    m_dpiFollower.attach(m_hWnd);
     return TRUE;
 }
 

@@ -12,8 +12,8 @@ CWizardBasePage::~CWizardBasePage() = default;
 BOOL CWizardBasePage::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_dpiFollower.attach(m_hWnd);
     detail::become_control_of_container(*this);
+    m_dpiFollower.attach(m_hWnd);
     return TRUE;
 }
 

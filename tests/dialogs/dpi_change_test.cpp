@@ -256,6 +256,27 @@ TEST_P(DialogDpiChange, ManyChangesAndDialogsLeaveTheGdiHeadroomAsItWas)
     EXPECT_EQ(before, test_support::gdi_headroom());
 }
 
+// The font made for the new DPI and the dialog manager's font both go with the dialog.
+TEST_P(DialogDpiChange, BothFontsGoWithTheDialog)
+{
+    const UINT base = test_support::screen_dpi();
+    Opened opened = GetParam().open();
+    ASSERT_NE(nullptr, opened.dialog);
+    const HFONT templateFont = font_of(opened.dialog);
+    HFONT font = nullptr;
+    {
+        test_support::DpiStub stub(base);
+        change_dpi(stub, opened.top, base * 3 / 2, base);
+        font = font_of(opened.dialog);
+    }
+    ASSERT_NE(templateFont, font);
+    ASSERT_EQ(DWORD(OBJ_FONT), ::GetObjectType(font));
+    opened.keep.reset();
+    EXPECT_FALSE(::IsWindow(opened.top));
+    EXPECT_EQ(0u, ::GetObjectType(font));
+    EXPECT_EQ(0u, ::GetObjectType(templateFont));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, DialogDpiChange, ::testing::ValuesIn(kKinds), [](const auto& info) {
     std::string name = info.param.name;
     for (char& c : name)
@@ -263,5 +284,47 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DialogDpiChange, ::testing::ValuesIn(kKinds), []
             c = '_';
     return name;
 });
+
+// A page made after the wizard moved is laid out at the wizard's DPI, as the first page
+// was on the move.
+TEST(WizardDpiChange, APageMadeAfterAMoveComesUpAtTheNewDpi)
+{
+    const UINT base = test_support::screen_dpi();
+    const UINT moved = base * 3 / 2;
+    Opened opened = open_modeless<Wizard>(IDD_TEST_WIZARD, true);
+    ASSERT_NE(nullptr, opened.dialog);
+    const HWND first = opened.dialog;
+    const std::vector<Child> original = children_of(first);
+    const int originalHeight = cell_height(font_of(first));
+
+    test_support::DpiStub stub(base);
+    change_dpi(stub, opened.top, moved, base);
+    ::SendMessageW(opened.top, WM_COMMAND, MAKEWPARAM(IDC_NEXT, BN_CLICKED), 0);
+    const HWND second = child_dialog(opened.top);
+    ASSERT_NE(nullptr, second);
+    ASSERT_NE(first, second);
+
+    RECT firstRect{}, secondRect{};
+    ::GetWindowRect(first, &firstRect);
+    ::GetWindowRect(second, &secondRect);
+    // The first page was scaled, the second laid into the scaled placeholder.
+    EXPECT_TRUE(within_a_pixel(firstRect.left, secondRect.left, "page left"));
+    EXPECT_TRUE(within_a_pixel(firstRect.top, secondRect.top, "page top"));
+    EXPECT_TRUE(within_a_pixel(firstRect.right, secondRect.right, "page right"));
+    EXPECT_TRUE(within_a_pixel(firstRect.bottom, secondRect.bottom, "page bottom"));
+    EXPECT_TRUE(within_a_pixel(originalHeight * 3 / 2, cell_height(font_of(second)), "font height"));
+    const std::vector<Child> laid = children_of(second);
+    ASSERT_EQ(original.size(), laid.size());
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        SCOPED_TRACE("child " + std::to_string(i));
+        const RECT& o = original[i].rect;
+        const RECT& l = laid[i].rect;
+        EXPECT_TRUE(within_a_pixel(::MulDiv(o.left, moved, base), l.left, "left"));
+        EXPECT_TRUE(within_a_pixel(::MulDiv(o.top, moved, base), l.top, "top"));
+        EXPECT_TRUE(within_a_pixel(::MulDiv(o.right - o.left, moved, base), l.right - l.left, "width"));
+        EXPECT_TRUE(within_a_pixel(::MulDiv(o.bottom - o.top, moved, base), l.bottom - l.top, "height"));
+        EXPECT_EQ(font_of(second), laid[i].font);
+    }
+}
 
 } // namespace
