@@ -123,19 +123,13 @@ void DialogDpiFollower::resize_top_level(UINT from, UINT to, const RECT* suggest
     ::SetWindowPos(m_dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, flags | SWP_NOMOVE);
 }
 
-// The template's face at the template's point size, which the dialog manager's height
-// gives back exactly (it rounds -pt * dpi / 72, a step of at least one pixel per point).
+// The template's face at the template's point size.
 HFONT DialogDpiFollower::font_at(UINT dpi) const
 {
     LOGFONTW logFont{};
     if (m_templateFont == nullptr || ::GetObjectW(m_templateFont, sizeof(logFont), &logFont) == 0)
         return nullptr;
-    if (logFont.lfHeight < 0) {
-        const int points = ::MulDiv(-logFont.lfHeight, 72, static_cast<int>(m_templateDpi));
-        logFont.lfHeight = -::MulDiv(points, static_cast<int>(dpi), 72);
-    } else {
-        logFont.lfHeight = scale(logFont.lfHeight, m_templateDpi, dpi);
-    }
+    logFont.lfHeight = font_height_at_dpi(logFont.lfHeight, m_templateDpi, dpi);
     return ::CreateFontIndirectW(&logFont);
 }
 

@@ -162,6 +162,13 @@ void change_dpi(test_support::DpiStub& stub, HWND top, UINT dpi, UINT from)
     return ::testing::AssertionFailure() << what << ": expected " << expected << " within a pixel, got " << actual;
 }
 
+::testing::AssertionResult one_and_a_half_times(int before, int after)
+{
+    if (2 * after >= 3 * before - 2 && 2 * after <= 3 * before + 2)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "font " << before << " then " << after << " pixels tall";
+}
+
 // Text of buttons and labels in their own font against their client area.
 ::testing::AssertionResult text_fits(HWND control)
 {
@@ -204,7 +211,7 @@ TEST_P(DialogDpiChange, ScalesTo144AndBackTo96)
     change_dpi(stub, opened.top, moved, base);
     const HFONT font = font_of(opened.dialog);
     ASSERT_NE(templateFont, font);
-    EXPECT_TRUE(within_a_pixel(cell_height(templateFont) * 3 / 2, cell_height(font), "font height"));
+    EXPECT_TRUE(one_and_a_half_times(cell_height(templateFont), cell_height(font)));
     const std::vector<Child> after = children_of(opened.dialog);
     ASSERT_EQ(before.size(), after.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
@@ -312,7 +319,7 @@ TEST(WizardDpiChange, APageMadeAfterAMoveComesUpAtTheNewDpi)
     EXPECT_TRUE(within_a_pixel(firstRect.top, secondRect.top, "page top"));
     EXPECT_TRUE(within_a_pixel(firstRect.right, secondRect.right, "page right"));
     EXPECT_TRUE(within_a_pixel(firstRect.bottom, secondRect.bottom, "page bottom"));
-    EXPECT_TRUE(within_a_pixel(originalHeight * 3 / 2, cell_height(font_of(second)), "font height"));
+    EXPECT_TRUE(one_and_a_half_times(originalHeight, cell_height(font_of(second))));
     const std::vector<Child> laid = children_of(second);
     ASSERT_EQ(original.size(), laid.size());
     for (std::size_t i = 0; i < original.size(); ++i) {
