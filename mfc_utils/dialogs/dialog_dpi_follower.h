@@ -12,9 +12,9 @@ namespace mfc_utils::detail {
 // its children (WM_DPICHANGED_AFTERPARENT: child dialogs follow the same way) and repaints.
 //
 // The font it makes is its own and the dialog answers it to WM_GETFONT. The dialog manager
-// deletes the font it made for the template when the dialog goes; Wine's ignores a
-// WM_SETFONT sent to the dialog, a dialog manager that took it might delete that one
-// instead. So before the dialog goes it gets the dialog manager's font back, and the
+// deletes the font it made for the template when the dialog goes; Wine's keeps answering
+// that font to WM_GETFONT after a WM_SETFONT, another one might take the font set and
+// delete that instead. So before the dialog goes it gets the dialog manager's font back, and the
 // follower's font is deleted once, after the window and its children are gone.
 class DialogDpiFollower {
 public:
