@@ -14,8 +14,8 @@ namespace mfc_utils::detail {
 // The font it makes is its own and the dialog answers it to WM_GETFONT. The dialog manager
 // deletes the font it made for the template when the dialog goes; Wine's keeps answering
 // that font to WM_GETFONT after a WM_SETFONT, another one might take the font set and
-// delete that instead. So before the dialog goes it gets the dialog manager's font back, and the
-// follower's font is deleted once, after the window and its children are gone.
+// delete that instead. So before the dialog goes it gets the dialog manager's font back,
+// and the follower's font is deleted once, after the window and its children are gone.
 class DialogDpiFollower {
 public:
     DialogDpiFollower() = default;
@@ -44,9 +44,6 @@ public:
             release();
         return result;
     }
-
-    // The DPI the dialog is laid out at now; 0 before attach.
-    UINT dpi() const { return m_dpi; }
 
 private:
     void before_message(UINT message, WPARAM wParam, LPARAM lParam);
