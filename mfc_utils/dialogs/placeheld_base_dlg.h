@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include <mfc_utils/mfc_utils_api.h>
+#include <mfc_utils/dialogs/dialog_dpi_follower.h>
 
 namespace mfc_utils {
 
@@ -23,6 +24,11 @@ protected:
     // Makes the dialog a control of its container (WS_CHILD, DS_CONTROL), so that the
     // container's dialog manager handles its keys and tabs through its controls.
     BOOL OnInitDialog() override;
+    // Follows a move to a monitor of another DPI.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    detail::DialogDpiFollower m_dpiFollower;
 };
 
 } // namespace mfc_utils

@@ -37,9 +37,16 @@ void CPlaceholderBaseDlg::put_held_ctrl(CPlaceheldBaseDlg* dialog)
 BOOL CPlaceholderBaseDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_dpiFollower.attach(m_hWnd);
     if (m_held != nullptr && m_held->GetSafeHwnd() == nullptr)
         put_held_ctrl(m_held);
     return TRUE;
+}
+
+LRESULT CPlaceholderBaseDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_dpiFollower.route(message, wParam, lParam,
+                               [&] { return CDialog::WindowProc(message, wParam, lParam); });
 }
 
 } // namespace mfc_utils

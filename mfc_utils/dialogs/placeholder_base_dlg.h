@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include <mfc_utils/mfc_utils_api.h>
+#include <mfc_utils/dialogs/dialog_dpi_follower.h>
 #include <mfc_utils/dialogs/placeheld_base_dlg.h>
 
 namespace mfc_utils {
@@ -30,10 +31,13 @@ protected:
 
     // Shows a dialog that was put before the outer window existed.
     BOOL OnInitDialog() override;
+    // Follows a move to a monitor of another DPI.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     CPlaceheldBaseDlg* m_held = nullptr;
     unsigned int m_placeholderId = 0;
+    detail::DialogDpiFollower m_dpiFollower;
 };
 
 } // namespace mfc_utils

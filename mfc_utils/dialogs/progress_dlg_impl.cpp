@@ -48,6 +48,7 @@ void ProgressDlgImpl::create(UINT templateId)
 BOOL ProgressDlgImpl::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_dpiFollower.attach(m_hWnd);
     play_animation();
     m_mainBar.attach(::GetDlgItem(m_hWnd, progress_ctrl_id()));
     return TRUE;
@@ -138,6 +139,12 @@ void ProgressDlgImpl::play_animation()
     const HINSTANCE module = AfxFindResourceHandle(clip, L"AVI");
     // ACS_AUTOPLAY: the control starts the clip at once and loops it.
     ::SendMessageW(animation, ACM_OPENW, reinterpret_cast<WPARAM>(module), reinterpret_cast<LPARAM>(clip));
+}
+
+LRESULT ProgressDlgImpl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_dpiFollower.route(message, wParam, lParam,
+                               [&] { return CDialog::WindowProc(message, wParam, lParam); });
 }
 
 } // namespace mfc_utils

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "progress_bar_range.h"
+#include <mfc_utils/dialogs/dialog_dpi_follower.h>
 
 namespace mfc_utils {
 
@@ -64,6 +65,8 @@ protected:
 
     BOOL OnInitDialog() override;
     void OnCancel() override;
+    // Follows a move to a monitor of another DPI.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     virtual int progress_ctrl_id() const = 0;
@@ -81,6 +84,7 @@ private:
     ProgressBarRange m_mainBar;
     // While this dialog dispatches: the dispatching call's flag, which the destructor sets.
     bool* m_destroyedWhilePumping = nullptr;
+    detail::DialogDpiFollower m_dpiFollower;
 };
 
 } // namespace mfc_utils

@@ -80,6 +80,7 @@ void CWizardBaseDlg::deactivate_page(const page_ptr& page)
 BOOL CWizardBaseDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_dpiFollower.attach(m_hWnd);
     CString caption;
     GetDlgItemText(static_cast<int>(m_nextId), caption);
     m_nextCaption.assign(caption.GetString(), static_cast<std::size_t>(caption.GetLength()));
@@ -148,6 +149,12 @@ BOOL CWizardBaseDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         }
     }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+LRESULT CWizardBaseDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_dpiFollower.route(message, wParam, lParam,
+                               [&] { return CDialog::WindowProc(message, wParam, lParam); });
 }
 
 } // namespace mfc_utils

@@ -9,6 +9,7 @@
 
 #include <mfc_utils/mfc_utils_api.h>
 #include <mfc_utils/dialogs/cnt_ptr.h>
+#include <mfc_utils/dialogs/dialog_dpi_follower.h>
 #include <mfc_utils/dialogs/wizard_base_page.h>
 
 namespace mfc_utils {
@@ -44,6 +45,8 @@ protected:
     void OnOK() override;
     // Back and Next clicks; everything else takes the usual route.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Follows a move to a monitor of another DPI.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     friend class CWizardBasePage;
@@ -72,6 +75,7 @@ private:
     std::size_t m_current = k_no_page;
     std::wstring m_nextCaption;
     std::wstring m_finishCaption;
+    detail::DialogDpiFollower m_dpiFollower;
 };
 
 } // namespace mfc_utils

@@ -13,6 +13,7 @@ BOOL CWizardBasePage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     detail::become_control_of_container(*this);
+    m_dpiFollower.attach(m_hWnd);
     return TRUE;
 }
 
@@ -52,6 +53,12 @@ void CWizardBasePage::enable_wizard_next(bool enable)
 {
     if (CWizardBaseDlg* owner = wizard())
         owner->enable_next(enable);
+}
+
+LRESULT CWizardBasePage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_dpiFollower.route(message, wParam, lParam,
+                               [&] { return CDialog::WindowProc(message, wParam, lParam); });
 }
 
 } // namespace mfc_utils

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <mfc_utils/mfc_utils_api.h>
+#include <mfc_utils/dialogs/dialog_dpi_follower.h>
 
 namespace mfc_utils {
 
@@ -33,6 +34,8 @@ protected:
     // A Cancel button on the page cancels the whole wizard; the page stays shown until
     // the wizard goes.
     void OnCancel() override;
+    // Follows a move to a monitor of another DPI.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     friend class CWizardBaseDlg;
@@ -54,6 +57,7 @@ public:
 private:
     // The wizard whose window contains the page, or null.
     CWizardBaseDlg* wizard() const;
+    detail::DialogDpiFollower m_dpiFollower;
 };
 
 } // namespace mfc_utils

@@ -26,4 +26,12 @@ UINT window_dpi(HWND window)
     return screen_dpi();
 }
 
+int font_height_at_dpi(int height, UINT from, UINT to)
+{
+    if (height >= 0 || from == 0)
+        return from != 0 ? ::MulDiv(height, static_cast<int>(to), static_cast<int>(from)) : height;
+    const int points = ::MulDiv(-height, 72, static_cast<int>(from));
+    return -::MulDiv(points, static_cast<int>(to), 72);
+}
+
 } // namespace mfc_utils

@@ -1,5 +1,5 @@
 // The DPI a window is drawn at and the one scaling rule for the library's pixel sizes:
-// window_dpi, screen_dpi, scale_to_dpi.
+// window_dpi, screen_dpi, scale_to_dpi, font_height_at_dpi.
 #pragma once
 
 #include <windows.h>
@@ -25,5 +25,10 @@ inline int scale_to_dpi(int n, UINT dpi)
 {
     return ::MulDiv(n, static_cast<int>(dpi), static_cast<int>(kDefaultDpi));
 }
+
+// A font's LOGFONT height made at `from` DPI, at `to`: a character height (negative) keeps
+// its point size, which the height made at `from` gives back exactly (it is
+// -MulDiv(points, from, 72), at least a pixel per point); a cell height scales.
+int font_height_at_dpi(int height, UINT from, UINT to);
 
 } // namespace mfc_utils

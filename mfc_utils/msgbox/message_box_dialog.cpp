@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include <mfc_utils/frame/resource_strings.h>
+#include <mfc_utils/frame/window_dpi.h>
 #include <mfc_utils/msgbox/message_box_text.h>
 #include <mfc_utils/res/resource.h>
 
@@ -127,6 +128,7 @@ BEGIN_MESSAGE_MAP(CMessageBox, CDialog)
     ON_COMMAND(IDHELP, &CMessageBox::OnHelpButton)
     ON_WM_CREATE()
     ON_MESSAGE(WM_KICKIDLE, &CMessageBox::OnKickIdle)
+    ON_MESSAGE(kWmDpiChanged, &CMessageBox::OnDpiChanged)
 END_MESSAGE_MAP()
 
 CMessageBox::CMessageBox(CWnd* pParent, const std::wstring& text, const std::wstring& caption,
@@ -167,6 +169,15 @@ int CMessageBox::CommandIdOf(int kind)
     return kind >= 0 && kind < static_cast<int>(std::size(kButtonTable)) ? kButtonTable[kind].commandId : 0;
 }
 
+int CMessageBox::KindOfCommand(int commandId)
+{
+    for (int kind = 0; kind < static_cast<int>(std::size(kButtonTable)); ++kind) {
+        if (kButtonTable[kind].commandId == commandId)
+            return kind;
+    }
+    return -1;
+}
+
 int CMessageBox::dx(int units) const { return ::MulDiv(units, m_baseUnitX, 4); }
 int CMessageBox::dy(int units) const { return ::MulDiv(units, m_baseUnitY, 8); }
 
@@ -181,21 +192,58 @@ int CMessageBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CDialog::OnCreate(lpCreateStruct) == -1)
         return -1;
+    SetWindowText(m_caption.c_str());
+    m_dpi = window_dpi(m_hWnd);
+    LayOut();
+    return 0;
+}
 
+// The box moved to a monitor of another DPI: it is laid out anew from its measurements at
+// that DPI, where the system suggests, with the focus on the button that had it.
+LRESULT CMessageBox::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    const UINT dpi = HIWORD(wParam);
+    if (dpi == 0 || dpi == m_dpi)
+        return 0;
+    const int focusId = ::GetDlgCtrlID(::GetFocus());
+    m_dpi = dpi;
+    m_scrollingText = nullptr;
+    m_controls.clear();
+    m_font.DeleteObject();
+    LayOut();
+    if (const auto* suggested = reinterpret_cast<const RECT*>(lParam))
+        SetWindowPos(nullptr, suggested->left, suggested->top, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
+    const int defaultId = CommandIdOf(m_buttons[m_defaultIndex]);
+    SendMessage(DM_SETDEFID, static_cast<WPARAM>(defaultId));
+    if (CWnd* focus = GetDlgItem(HasButton(KindOfCommand(focusId)) ? focusId : defaultId))
+        GotoDlgCtrl(focus);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    return 0;
+}
+
+// The system's fonts and caption height are given for the screen's DPI.
+int CMessageBox::AtBoxDpi(int n) const
+{
+    return ::MulDiv(n, static_cast<int>(m_dpi), static_cast<int>(screen_dpi()));
+}
+
+void CMessageBox::LayOut()
+{
     const int maxWidth = ::MulDiv(::GetSystemMetrics(SM_CXSCREEN), 2, 3);
     const int maxHeight = ::MulDiv(::GetSystemMetrics(SM_CYSCREEN), 2, 3);
-    SetWindowText(m_caption.c_str());
 
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = kNonClientMetricsSize;
     ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, 0, &metrics, 0);
+    for (LOGFONTW* font : {&metrics.lfMessageFont, &metrics.lfCaptionFont})
+        font->lfHeight = font_height_at_dpi(font->lfHeight, screen_dpi(), m_dpi);
     m_font.CreateFontIndirect(&metrics.lfMessageFont);
 
     CClientDC dc(this);
     const int oldMapMode = dc.SetMapMode(MM_TEXT);
     const HGDIOBJ oldFont = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT);
     const int captionWidth = MeasureCaption(dc, metrics.lfCaptionFont).cx
-                             + 2 * ::GetSystemMetrics(SM_CYCAPTION);
+                             + 2 * AtBoxDpi(::GetSystemMetrics(SM_CYCAPTION));
     ::SelectObject(dc.GetSafeHdc(), m_font.GetSafeHandle());
     ComputeBaseUnits(dc);
 
@@ -243,7 +291,6 @@ int CMessageBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
     ::SelectObject(dc.GetSafeHdc(), oldFont);
     dc.SetMapMode(oldMapMode);
-    return 0;
 }
 
 CSize CMessageBox::MeasureCaption(CDC& dc, const LOGFONTW& captionFont) const

@@ -25,6 +25,8 @@ public:
     // a kind that is not in the table).
     static unsigned int LabelStringOf(int kind);
     static int CommandIdOf(int kind);
+    // The kind of a command identifier; -1 for none.
+    static int KindOfCommand(int commandId);
 
 protected:
     BOOL OnInitDialog() override;
@@ -38,6 +40,7 @@ protected:
     afx_msg void OnIgnore();
     afx_msg void OnHelpButton();
     afx_msg LRESULT OnKickIdle(WPARAM, LPARAM);
+    afx_msg LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -45,6 +48,11 @@ private:
     int dy(int units) const;
     bool HasButton(int kind) const;
     bool MayCancel() const;
+    int AtBoxDpi(int n) const;
+
+    // Measures the caption, text and icon in the message font at the box's DPI, sizes the
+    // box and creates its controls.
+    void LayOut();
 
     CSize MeasureCaption(CDC& dc, const LOGFONTW& captionFont) const;
     void ComputeBaseUnits(CDC& dc);
@@ -61,6 +69,7 @@ private:
     std::vector<int> m_buttons;                      // button kinds, left to right
     unsigned int m_defaultIndex = 0;
     CFont m_font;
+    UINT m_dpi = 0;                                  // the DPI the box is laid out at
     int m_baseUnitX = 0;
     int m_baseUnitY = 0;
     HICON m_icon = nullptr;                          // shared system icon, not destroyed

@@ -6,10 +6,11 @@
 #include <string_view>
 
 // Dialog base units of the system's message font and text extents in the message and
-// caption fonts, read through a memory device context.
+// caption fonts, read through a memory device context; at another DPI than the screen's,
+// of those fonts scaled to it.
 class FontUnits {
 public:
-    FontUnits();
+    explicit FontUnits(UINT dpi = 0);
     ~FontUnits();
     FontUnits(const FontUnits&) = delete;
     FontUnits& operator=(const FontUnits&) = delete;
@@ -18,6 +19,7 @@ public:
     int dy(int units) const { return MulDiv(units, m_baseY, 8); }
     int base_x() const { return m_baseX; }
     int base_y() const { return m_baseY; }
+    int line_height() const;
 
     SIZE message_extent(std::wstring_view text) const { return extent(m_messageFont, text); }
     SIZE caption_extent(std::wstring_view text) const { return extent(m_captionFont, text); }
