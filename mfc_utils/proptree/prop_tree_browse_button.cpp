@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <mfc_utils/frame/resource_strings.h>
-#include <mfc_utils/proptree/prop_tree.h>
 
 namespace {
 
@@ -40,14 +39,4 @@ int CPropTreeBrowseButton::Place(HWND hButton, int editorWidth, int editorHeight
     ::SetWindowPos(hButton, nullptr, editorWidth - width, 0, width, editorHeight,
                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     return width;
-}
-
-void CPropTreeBrowseButton::ReturnFocus(HWND hEditor, CPropTree* pTree)
-{
-    const HWND focus = ::GetFocus();
-    if (!focus || (focus != hEditor && !::IsChild(hEditor, focus)) || !pTree)
-        return;
-    CWnd* list = pTree->GetCtrlParent();
-    if (list && list->GetSafeHwnd())
-        list->SetFocus();
 }

@@ -1,11 +1,8 @@
 // CPropTreeBrowseButton: the "..." push button at the right end of an editor that opens a
-// dialog, and the keyboard's way back to the list when an editor closes. Internal to the
-// library.
+// dialog. Internal to the library.
 #pragma once
 
 #include <afxwin.h>
-
-class CPropTree;
 
 class CPropTreeBrowseButton {
 public:
@@ -20,7 +17,4 @@ public:
     static HWND Create(HWND hEditor);
     // Puts the button at the right end of an editor of that size; returns its width.
     static int Place(HWND hButton, int editorWidth, int editorHeight);
-    // An editor about to hide with the keyboard in it hands it to the tree's list, where it
-    // would otherwise be lost.
-    static void ReturnFocus(HWND hEditor, CPropTree* pTree);
 };

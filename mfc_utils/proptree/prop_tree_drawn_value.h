@@ -19,8 +19,17 @@ struct DrawnText {
     long right = 0;
 };
 
-// The texts an item draws into rc, in drawing order: it draws into a metafile whose text
-// records are read back, so every item class (masked passwords included) says what it shows.
+// An item and the rectangle its value is drawn into.
+struct ValuePlace {
+    CPropTreeItem* item;
+    RECT rc;
+};
+
+// The texts each item draws into its rectangle, in drawing order, one list per place: the
+// items draw into one metafile whose text records are read back, so every item class
+// (masked passwords included) says what it shows.
+std::vector<std::vector<DrawnText>> DrawnValueTexts(const std::vector<ValuePlace>& places, HWND list);
+// The same for one item.
 std::vector<DrawnText> DrawnValueTexts(CPropTreeItem* item, HWND list, const RECT& rc);
 
 } // namespace mfc_utils::detail

@@ -7,8 +7,6 @@
 
 #include <mfc_utils/proptree/prop_tree.h>
 
-#include "prop_tree_browse_button.h"
-#include "prop_tree_rows.h"
 #include "prop_tree_value_text.h"
 
 namespace {
@@ -159,7 +157,7 @@ bool CPropTreeItemDate::PickedDate(SYSTEMTIME& picked) const
     return m_hWnd && ::SendMessageW(m_hWnd, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&picked)) == GDT_VALID;
 }
 
-bool CPropTreeItemDate::PickedDiffers() const
+bool CPropTreeItemDate::EditorChanged()
 {
     SYSTEMTIME picked{};
     const bool none = !PickedDate(picked);
@@ -168,14 +166,11 @@ bool CPropTreeItemDate::PickedDiffers() const
     return !SameShown(picked, m_stValue, m_bWithTime);
 }
 
-void CPropTreeItemDate::Close()
+void CPropTreeItemDate::CloseEditor()
 {
-    if (!m_hWnd)
-        return;
-    if (m_bDropped)
+    if (m_hWnd && m_bDropped)
         SendMessage(DTM_CLOSEMONTHCAL);
-    CPropTreeBrowseButton::ReturnFocus(m_hWnd, m_pPropOwner);
-    ShowWindow(SW_HIDE);
+    CPropTreeEditorItem::CloseEditor();
 }
 
 void CPropTreeItemDate::OnCommit()
@@ -189,7 +184,7 @@ void CPropTreeItemDate::OnCommit()
     } else {
         m_bNone = m_bAllowNone;
     }
-    Close();
+    CloseEditor();
 }
 
 void CPropTreeItemDate::OnMove()
@@ -206,17 +201,6 @@ void CPropTreeItemDate::OnRefresh()
         ShowValue();
 }
 
-void CPropTreeItemDate::EndEdit(bool keepPicked)
-{
-    if (keepPicked && PickedDiffers()) {
-        CommitChanges();
-        return;
-    }
-    // Ended first: hiding the picker takes its focus, which would end the edit again.
-    EndEditUnchanged();
-    Close();
-}
-
 UINT CPropTreeItemDate::OnGetDlgCode()
 {
     return static_cast<UINT>(Default()) | DLGC_WANTALLKEYS;
@@ -224,25 +208,8 @@ UINT CPropTreeItemDate::OnGetDlgCode()
 
 void CPropTreeItemDate::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    switch (nChar) {
-    case VK_RETURN:
-        EndEdit(true);
-        return;
-    case VK_ESCAPE:
-        EndEdit(false);
-        return;
-    case VK_TAB:
-        if (!m_pPropOwner)
-            return;
-        if (!PickedDiffers()) {
-            EndEditUnchanged();
-            Close();
-        }
-        mfc_utils::detail::TabFromEditor(m_pPropOwner, this, ::GetKeyState(VK_SHIFT) >= 0);
-        return;
-    default:
+    if (!EndingKeyDown(nChar))
         CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-    }
 }
 
 void CPropTreeItemDate::OnKillFocus(CWnd* pNewWnd)

@@ -4,7 +4,7 @@
 
 #include <afxwin.h>
 #include <mfc_utils/mfc_utils_api.h>
-#include <mfc_utils/proptree/prop_tree_item.h>
+#include <mfc_utils/proptree/prop_tree_editor_item.h>
 
 // One object is both the date picker (a child of the tree's list window, created at the
 // first activation and hidden between edits) and the tree item. The value is the address
@@ -13,7 +13,7 @@
 // 31 December 9999 (the picker's range) and fields out of their range are moved to the
 // nearest valid date. Enter, Tab and a focus loss end the edit, Escape closes the picker
 // unchanged; only a changed date commits.
-class MFC_UTILS_API CPropTreeItemDate : public CWnd, public CPropTreeItem {
+class MFC_UTILS_API CPropTreeItemDate : public CWnd, public CPropTreeEditorItem {
 public:
     CPropTreeItemDate();
     ~CPropTreeItemDate() override;
@@ -47,9 +47,9 @@ private:
     void ShowValue();
     // What the picker holds now; false for "no date".
     bool PickedDate(SYSTEMTIME& picked) const;
-    bool PickedDiffers() const;
-    void EndEdit(bool keepPicked);
-    void Close();
+    // The picked date (or "no date") differs from the value, as the row shows it.
+    bool EditorChanged() override;
+    void CloseEditor() override;
 
     SYSTEMTIME m_stValue;
     bool m_bNone = false;

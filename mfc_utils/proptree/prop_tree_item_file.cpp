@@ -12,9 +12,7 @@
 
 #include "../controls/path_compaction.h"
 #include "prop_tree_browse_button.h"
-#include "prop_tree_modal_scope.h"
 #include "prop_tree_path_tip.h"
-#include "prop_tree_rows.h"
 #include "prop_tree_value_text.h"
 
 namespace {
@@ -165,20 +163,12 @@ void CPropTreeItemFile::OnActivate()
     SetFocus();
 }
 
-void CPropTreeItemFile::Close()
-{
-    if (!m_hWnd)
-        return;
-    CPropTreeBrowseButton::ReturnFocus(m_hWnd, m_pPropOwner);
-    ShowWindow(SW_HIDE);
-}
-
 void CPropTreeItemFile::OnCommit()
 {
     if (!m_hWnd)
         return;
     GetWindowText(m_sPath);
-    Close();
+    CloseEditor();
 }
 
 void CPropTreeItemFile::OnMove()
@@ -193,17 +183,11 @@ void CPropTreeItemFile::OnRefresh()
         SetWindowText(m_sPath);
 }
 
-void CPropTreeItemFile::EndEdit(bool keepTyped)
+bool CPropTreeItemFile::EditorChanged()
 {
     CString typed;
     GetWindowText(typed);
-    if (keepTyped && typed != m_sPath) {
-        CommitChanges();
-        return;
-    }
-    // Ended first: hiding the box takes its focus, which would end the edit again.
-    EndEditUnchanged();
-    Close();
+    return typed != m_sPath;
 }
 
 UINT CPropTreeItemFile::OnGetDlgCode()
@@ -213,37 +197,15 @@ UINT CPropTreeItemFile::OnGetDlgCode()
 
 void CPropTreeItemFile::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    switch (nChar) {
-    case VK_ESCAPE:
-        EndEdit(false);
-        return;
-    case VK_RETURN:
-        EndEdit(true);
-        return;
-    case VK_F4:
+    if (nChar == VK_F4)
         Browse();
-        return;
-    case VK_TAB:
-        if (!m_pPropOwner)
-            return;
-        {
-            CString typed;
-            GetWindowText(typed);
-            if (typed == m_sPath) {
-                EndEditUnchanged();
-                Close();
-            }
-        }
-        mfc_utils::detail::TabFromEditor(m_pPropOwner, this, ::GetKeyState(VK_SHIFT) >= 0);
-        return;
-    default:
+    else if (!EndingKeyDown(nChar))
         CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
-    }
 }
 
 void CPropTreeItemFile::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (nChar == L'\t' || nChar == L'\r' || nChar == 0x1B)
+    if (IsEndingChar(nChar))
         return;
     CEdit::OnChar(nChar, nRepCnt, nFlags);
 }
@@ -265,21 +227,9 @@ void CPropTreeItemFile::OnBrowseClicked() { Browse(); }
 
 void CPropTreeItemFile::Browse()
 {
-    if (!IsActivated() || m_bInDialog)
-        return;
     CString picked;
-    m_bInDialog = true;
-    // The owner may delete the row while the dialog runs: nothing of the item is touched then.
-    CPropTreeModalScope modal(m_pPropOwner, m_hWnd);
-    const bool chosen = m_bFolder ? PickFolder(picked) : PickFile(picked);
-    if (!modal.End())
+    if (!PickInDialog(m_bInDialog, [&] { return m_bFolder ? PickFolder(picked) : PickFile(picked); }))
         return;
-    m_bInDialog = false;
-    if (!chosen) {
-        // Cancelled or failed: the edit goes on where it was.
-        SetFocus();
-        return;
-    }
     SetWindowText(picked);
     CPropTree* tree = m_pPropOwner;
     EndEdit(true);

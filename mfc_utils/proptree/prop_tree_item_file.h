@@ -6,7 +6,7 @@
 #include <afxwin.h>
 #include <memory>
 #include <mfc_utils/mfc_utils_api.h>
-#include <mfc_utils/proptree/prop_tree_item.h>
+#include <mfc_utils/proptree/prop_tree_editor_item.h>
 
 class CPropTreePathTip;
 
@@ -17,7 +17,7 @@ class CPropTreePathTip;
 // next change. Enter, Tab and a focus loss end the edit, Escape closes it unchanged; a path
 // picked in a dialog ends it at once, a cancelled dialog leaves it open. Only a changed
 // path commits.
-class MFC_UTILS_API CPropTreeItemFile : public CEdit, public CPropTreeItem {
+class MFC_UTILS_API CPropTreeItemFile : public CEdit, public CPropTreeEditorItem {
 public:
     CPropTreeItemFile();
     ~CPropTreeItemFile() override;
@@ -58,10 +58,9 @@ protected:
 private:
     void CreateEditor();
     void PlaceEditor(UINT flags);
-    // Ends the edit: a commit when the text differs from the path, else quietly.
-    void EndEdit(bool keepTyped);
+    // The text differs from the path.
+    bool EditorChanged() override;
     void FocusLeft();
-    void Close();
     // Runs the dialog of the mode; true with the picked path.
     void Browse();
     bool PickFile(CString& path);

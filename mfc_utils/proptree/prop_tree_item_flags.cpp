@@ -6,8 +6,6 @@
 #include <mfc_utils/frame/resource_strings.h>
 #include <mfc_utils/proptree/prop_tree.h>
 
-#include "prop_tree_browse_button.h"
-#include "prop_tree_rows.h"
 #include "prop_tree_value_text.h"
 
 namespace {
@@ -120,14 +118,6 @@ void CPropTreeItemFlags::OnActivate()
     SetFocus();
 }
 
-void CPropTreeItemFlags::Close()
-{
-    if (!m_hWnd)
-        return;
-    CPropTreeBrowseButton::ReturnFocus(m_hWnd, m_pPropOwner);
-    ShowWindow(SW_HIDE);
-}
-
 void CPropTreeItemFlags::OnRefresh()
 {
     // The open list shows the value again; a cancelled edit then commits nothing new.
@@ -141,18 +131,12 @@ void CPropTreeItemFlags::OnCommit()
     if (!m_hWnd)
         return;
     m_nMask = m_nEditMask;
-    Close();
+    CloseEditor();
 }
 
-void CPropTreeItemFlags::EndEdit(bool keepChanges)
+bool CPropTreeItemFlags::EditorChanged()
 {
-    if (keepChanges && m_nEditMask != m_nMask) {
-        CommitChanges();
-        return;
-    }
-    // Ended first: hiding the list takes its focus, which would end the edit again.
-    EndEditUnchanged();
-    Close();
+    return m_nEditMask != m_nMask;
 }
 
 void CPropTreeItemFlags::Toggle(int nIndex)
@@ -216,23 +200,9 @@ void CPropTreeItemFlags::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_SPACE:
         Toggle(m_nCurrent);
         return;
-    case VK_RETURN:
-        EndEdit(true);
-        return;
-    case VK_ESCAPE:
-        EndEdit(false);
-        return;
-    case VK_TAB:
-        if (!m_pPropOwner)
-            return;
-        if (m_nEditMask == m_nMask) {
-            EndEditUnchanged();
-            Close();
-        }
-        mfc_utils::detail::TabFromEditor(m_pPropOwner, this, ::GetKeyState(VK_SHIFT) >= 0);
-        return;
     default:
-        CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        if (!EndingKeyDown(nChar))
+            CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <afxwin.h>
 #include <mfc_utils/mfc_utils_api.h>
-#include <mfc_utils/proptree/prop_tree_item.h>
+#include <mfc_utils/proptree/prop_tree_editor_item.h>
 
 #include <vector>
 
@@ -13,7 +13,7 @@
 // value; bits that no flag names are kept as they are. In the list Up, Down, Home and End
 // move, Space or a click toggles a flag, Enter, Tab and a focus loss end the edit and
 // Escape closes it unchanged. Only a changed mask commits.
-class MFC_UTILS_API CPropTreeItemFlags : public CWnd, public CPropTreeItem {
+class MFC_UTILS_API CPropTreeItemFlags : public CWnd, public CPropTreeEditorItem {
 public:
     CPropTreeItemFlags();
     ~CPropTreeItemFlags() override;
@@ -56,9 +56,8 @@ private:
     int EntryHeight() const;
     void Toggle(int nIndex);
     void MoveTo(int nIndex);
-    // Ends the edit: a commit when the mask changed, else quietly.
-    void EndEdit(bool keepChanges);
-    void Close();
+    // The mask in the list differs from the value.
+    bool EditorChanged() override;
 
     std::vector<Flag> m_flags;
     PTREE_VALUE m_nMask = 0;

@@ -12,8 +12,6 @@
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_browse_button.h"
-#include "prop_tree_modal_scope.h"
-#include "prop_tree_rows.h"
 #include "prop_tree_value_text.h"
 
 namespace {
@@ -165,14 +163,6 @@ void CPropTreeItemFont::OnActivate()
     SetFocus();
 }
 
-void CPropTreeItemFont::Close()
-{
-    if (!m_hWnd)
-        return;
-    CPropTreeBrowseButton::ReturnFocus(m_hWnd, m_pPropOwner);
-    ShowWindow(SW_HIDE);
-}
-
 void CPropTreeItemFont::OnRefresh()
 {
     // A pick the owner refused is forgotten: a cancelled edit keeps the font.
@@ -186,7 +176,7 @@ void CPropTreeItemFont::OnCommit()
         return;
     m_lfValue = m_lfPicked;
     m_cColor = m_cPicked;
-    Close();
+    CloseEditor();
 }
 
 void CPropTreeItemFont::OnMove()
@@ -197,8 +187,6 @@ void CPropTreeItemFont::OnMove()
 
 void CPropTreeItemFont::ChooseFont()
 {
-    if (!IsActivated() || m_bInDialog)
-        return;
     LOGFONTW lf = m_lfValue;
     CHOOSEFONTW cf{};
     cf.lStructSize = sizeof(cf);
@@ -206,26 +194,16 @@ void CPropTreeItemFont::ChooseFont()
     cf.lpLogFont = &lf;
     cf.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | (m_bWithColor ? CF_EFFECTS : 0);
     cf.rgbColors = m_cColor;
-
-    m_bInDialog = true;
-    // The owner may delete the row while the dialog runs: nothing of the item is touched then.
-    CPropTreeModalScope modal(m_pPropOwner, m_hWnd);
-    const BOOL chosen = ::ChooseFontW(&cf);
-    if (!modal.End())
+    if (!PickInDialog(m_bInDialog, [&cf] { return ::ChooseFontW(&cf) != FALSE; }))
         return;
-    m_bInDialog = false;
-    if (!chosen) {
-        SetFocus();
-        return;
-    }
     m_lfPicked = lf;
     m_cPicked = m_bWithColor ? cf.rgbColors : m_cColor;
-    if (SameFont(m_lfPicked, m_lfValue) && m_cPicked == m_cColor) {
-        EndEditUnchanged();
-        Close();
-        return;
-    }
-    CommitChanges();
+    EndEdit(true);
+}
+
+bool CPropTreeItemFont::EditorChanged()
+{
+    return !SameFont(m_lfPicked, m_lfValue) || m_cPicked != m_cColor;
 }
 
 UINT CPropTreeItemFont::OnGetDlgCode()
@@ -239,25 +217,19 @@ void CPropTreeItemFont::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_RETURN:
         ChooseFont();
         return;
-    case VK_ESCAPE:
-        EndEditUnchanged();
-        Close();
-        return;
     case VK_TAB:
-        if (!m_pPropOwner)
-            return;
-        EndEditUnchanged();
-        Close();
-        mfc_utils::detail::TabFromEditor(m_pPropOwner, this, ::GetKeyState(VK_SHIFT) >= 0);
+        // A pick the owner refused is not tried again.
+        TabToNextEditor(false);
         return;
     default:
-        CButton::OnKeyDown(nChar, nRepCnt, nFlags);
+        if (!EndingKeyDown(nChar))
+            CButton::OnKeyDown(nChar, nRepCnt, nFlags);
     }
 }
 
 void CPropTreeItemFont::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (nChar == L'\t' || nChar == L'\r' || nChar == 0x1B)
+    if (IsEndingChar(nChar))
         return;
     CButton::OnChar(nChar, nRepCnt, nFlags);
 }
@@ -270,8 +242,6 @@ void CPropTreeItemFont::OnClicked()
 void CPropTreeItemFont::OnKillFocus(CWnd* pNewWnd)
 {
     CButton::OnKillFocus(pNewWnd);
-    if (IsActivated() && !m_bInDialog) {
-        EndEditUnchanged();
-        Close();
-    }
+    if (IsActivated() && !m_bInDialog)
+        EndEdit(false);
 }

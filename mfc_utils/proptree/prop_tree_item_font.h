@@ -4,7 +4,7 @@
 
 #include <afxwin.h>
 #include <mfc_utils/mfc_utils_api.h>
-#include <mfc_utils/proptree/prop_tree_item.h>
+#include <mfc_utils/proptree/prop_tree_editor_item.h>
 
 // One object is both the editor, a "..." push button at the right end of the value (a
 // child of the tree's list window, created at the first activation and hidden between
@@ -13,7 +13,7 @@
 // the next change. The button, Enter or Space opens the font dialog; a picked font that
 // differs commits and closes the editor, a cancelled dialog leaves it open. Escape, Tab and
 // a focus loss close it unchanged.
-class MFC_UTILS_API CPropTreeItemFont : public CButton, public CPropTreeItem {
+class MFC_UTILS_API CPropTreeItemFont : public CButton, public CPropTreeEditorItem {
 public:
     CPropTreeItemFont();
     ~CPropTreeItemFont() override;
@@ -50,7 +50,8 @@ private:
     int PointSize() const;
     void PlaceButton(UINT flags);
     void ChooseFont();
-    void Close();
+    // The picked font or colour differs from the value.
+    bool EditorChanged() override;
 
     LOGFONTW m_lfValue;
     LOGFONTW m_lfPicked;

@@ -14,8 +14,6 @@
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_balloon.h"
-#include "prop_tree_browse_button.h"
-#include "prop_tree_rows.h"
 #include "prop_tree_value_text.h"
 
 namespace {
@@ -139,13 +137,10 @@ void CPropTreeItemSpin::OnActivate()
     SetFocus();
 }
 
-void CPropTreeItemSpin::Close()
+void CPropTreeItemSpin::CloseEditor()
 {
     m_pBalloon->Hide();
-    if (!m_hWnd)
-        return;
-    CPropTreeBrowseButton::ReturnFocus(m_hWnd, m_pPropOwner);
-    ShowWindow(SW_HIDE);
+    CPropTreeEditorItem::CloseEditor();
 }
 
 void CPropTreeItemSpin::OnCommit()
@@ -155,7 +150,7 @@ void CPropTreeItemSpin::OnCommit()
     int typed = 0;
     if (ParseText(typed))
         m_nValue = typed;
-    Close();
+    CloseEditor();
 }
 
 void CPropTreeItemSpin::OnMove()
@@ -208,16 +203,10 @@ bool CPropTreeItemSpin::AcceptText()
     return false;
 }
 
-void CPropTreeItemSpin::EndEdit(bool keepTyped)
+bool CPropTreeItemSpin::EditorChanged()
 {
     int typed = 0;
-    if (keepTyped && ParseText(typed) && typed != m_nValue) {
-        CommitChanges();
-        return;
-    }
-    // Ended first: hiding the box takes its focus, which would end the edit again.
-    EndEditUnchanged();
-    Close();
+    return ParseText(typed) && typed != m_nValue;
 }
 
 UINT CPropTreeItemSpin::OnGetDlgCode()
@@ -236,35 +225,21 @@ void CPropTreeItemSpin::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_NEXT:
         StepBy(nChar == VK_PRIOR ? k_pageSteps : -k_pageSteps);
         return;
-    case VK_ESCAPE:
-        EndEdit(false);
-        return;
     case VK_RETURN:
-        // The owner may delete the row when told of the commit, and this object with it.
-        if (AcceptText())
-            EndEdit(true);
-        return;
     case VK_TAB:
-        if (!AcceptText() || !m_pPropOwner)
-            return;
-        {
-            int typed = 0;
-            if (ParseText(typed) && typed == m_nValue) {
-                EndEditUnchanged();
-                Close();
-            }
-        }
-        mfc_utils::detail::TabFromEditor(m_pPropOwner, this, ::GetKeyState(VK_SHIFT) >= 0);
+        // Refused text keeps the box open.
+        if (AcceptText())
+            EndingKeyDown(nChar);
         return;
     default:
-        CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+        if (!EndingKeyDown(nChar))
+            CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
     }
 }
 
 void CPropTreeItemSpin::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    // The characters of the keys that end the edit or move to another row.
-    if (nChar == L'\t' || nChar == L'\r' || nChar == 0x1B)
+    if (IsEndingChar(nChar))
         return;
     m_pBalloon->Hide();
     CEdit::OnChar(nChar, nRepCnt, nFlags);

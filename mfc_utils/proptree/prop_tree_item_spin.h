@@ -6,7 +6,7 @@
 #include <climits>
 #include <memory>
 #include <mfc_utils/mfc_utils_api.h>
-#include <mfc_utils/proptree/prop_tree_item.h>
+#include <mfc_utils/proptree/prop_tree_editor_item.h>
 
 class CPropTreeBalloon;
 
@@ -17,7 +17,7 @@ class CPropTreeBalloon;
 // focus loss end the edit; text that is no whole number within the range is refused with
 // a balloon tip and the box stays open (a focus loss then closes it unchanged). Escape
 // closes the box unchanged. Only a changed value commits.
-class MFC_UTILS_API CPropTreeItemSpin : public CEdit, public CPropTreeItem {
+class MFC_UTILS_API CPropTreeItemSpin : public CEdit, public CPropTreeEditorItem {
 public:
     CPropTreeItemSpin();
     ~CPropTreeItemSpin() override;
@@ -61,9 +61,9 @@ private:
     void StepBy(long long steps);
     // Accepts the text (true) or refuses it with the balloon (false).
     bool AcceptText();
-    // Ends the edit: a commit when the typed number differs from the value, else quietly.
-    void EndEdit(bool keepTyped);
-    void Close();
+    // The typed number differs from the value.
+    bool EditorChanged() override;
+    void CloseEditor() override;
 
     int m_nValue = 0;
     int m_nMin = INT_MIN;

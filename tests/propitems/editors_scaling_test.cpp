@@ -159,6 +159,40 @@ void expect_flags_list_at(TreeHost& host, UINT dpi)
 
 } // namespace
 
+// The screen reader hears a file row's path shortened as the row shows it: to the width
+// of the value, whose text starts the value's inset at the tree's DPI past the column and
+// ends at the list's frame.
+TEST(EditorsScaling, FileValueSaysThePathAsShortenedInTheRow)
+{
+    TreeHost host;
+    const int width = value_rect_at(test_support::screen_dpi()).Width();
+    CClientDC dc(CWnd::FromHandle(host.list()));
+    CFont* old = dc.SelectObject(CPropTree::GetBoldFont(&host.tree));
+    const auto extent = [&dc](const std::wstring& text) {
+        return dc.GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx;
+    };
+    // Longer and longer names leave every slack from one to a few pixels somewhere.
+    int fitting = 0;
+    for (int length = 1; length <= 40; ++length) {
+        const std::wstring name = std::wstring(length, L'r') + L".shp";
+        const std::wstring path = L"C:\\projects\\county survey\\2026\\layers\\" + name;
+        // The name is never cut: where even "C:\\...\\name" is too wide nothing fits.
+        if (extent(L"C:\\...\\" + name) > width)
+            break;
+        SCOPED_TRACE(path.c_str());
+        ++fitting;
+        auto* item = host.add(new CPropTreeItemFile);
+        item->SetLabelText(L"Data source");
+        item->SetItemValue(reinterpret_cast<PTREE_VALUE>(path.c_str()));
+        const std::wstring shown = propitems_test::accessible_value(host.list(), L"Data source");
+        EXPECT_NE(std::wstring::npos, shown.find(L"...")) << "shortened";
+        EXPECT_LE(extent(shown), width) << shown.c_str();
+        host.tree.DeleteItem(item);
+    }
+    dc.SelectObject(old);
+    EXPECT_GE(fitting, 5) << "names that fit at this DPI";
+}
+
 TEST(EditorsScaling, EditorsFollowTheRowAtTheScreensDpi)
 {
     TreeHost host;

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "editor_support.h"
+#include "gdi_cycles.h"
 #include "import_patch.h"
 #include "modal_driver.h"
 #include "poisoned_items.h"
-#include "process_figures.h"
 #include "tree_host.h"
 
 using propitems_test::Poisoned;
@@ -336,11 +336,7 @@ TEST(EditorsTogether, RowDeletedWhileTheRealFileDialogIsOpen)
 
 TEST(EditorsTogether, RepeatedEditingKeepsTheGdiHeadroom)
 {
-    struct Cycle {
-        const char* name;
-        std::function<void(TreeHost&)> run;
-    };
-    const Cycle cycles[] = {
+    const std::vector<propitems_test::GdiCycle> cycles = {
         {"file: drawn shortened with its tip, opened and committed",
          [](TreeHost& h) {
              auto* item = h.add(new CPropTreeItemFile);
@@ -413,23 +409,5 @@ TEST(EditorsTogether, RepeatedEditingKeepsTheGdiHeadroom)
          }},
     };
     TreeHost host;
-    // What the first uses make and keep (classes, shared fonts, the system's caches). The
-    // first of these cycles to run after the handle table was full was seen to keep 3 to
-    // 6 objects more once, whichever it was: every cycle runs once around a full table
-    // before any is measured.
-    for (const Cycle& c : cycles)
-        c.run(host);
-    test_support::gdi_headroom();
-    for (const Cycle& c : cycles)
-        c.run(host);
-    for (const Cycle& c : cycles) {
-        SCOPED_TRACE(c.name);
-        c.run(host);
-        TreeHost::pump();
-        const long before = test_support::gdi_headroom();
-        for (int round = 0; round < 5; ++round)
-            c.run(host);
-        TreeHost::pump();
-        EXPECT_EQ(before, test_support::gdi_headroom());
-    }
+    propitems_test::expect_cycles_keep_the_gdi_headroom(host, cycles);
 }

@@ -6,21 +6,14 @@
 #include <mfc_utils/proptree/prop_tree_item_combo.h>
 #include <mfc_utils/proptree/prop_tree_item_edit.h>
 
-#include <functional>
-
-#include "process_figures.h"
+#include "gdi_cycles.h"
 #include "tree_host.h"
 
 using propitems_test::TreeHost;
 
 namespace {
 
-struct Cycle {
-    const char* name;
-    std::function<void(TreeHost&)> run;
-};
-
-const Cycle k_cycles[] = {
+const std::vector<propitems_test::GdiCycle> k_cycles = {
     {"swatch drawn into a bitmap",
      [](TreeHost& h) {
          auto* item = h.add(new CPropTreeItemColor);
@@ -79,18 +72,5 @@ const Cycle k_cycles[] = {
 TEST(ItemGdi, RepeatedDrawingAndEditingKeepsTheHeadroom)
 {
     TreeHost host;
-    for (const Cycle& c : k_cycles) {
-        SCOPED_TRACE(c.name);
-        // What the first uses make and keep (classes, shared fonts, the system's caches;
-        // a drop-down list made right after the handle table was full keeps 6 more once).
-        c.run(host);
-        test_support::gdi_headroom();
-        c.run(host);
-        TreeHost::pump();
-        const long before = test_support::gdi_headroom();
-        for (int round = 0; round < 5; ++round)
-            c.run(host);
-        TreeHost::pump();
-        EXPECT_EQ(before, test_support::gdi_headroom());
-    }
+    propitems_test::expect_cycles_keep_the_gdi_headroom(host, k_cycles);
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "tree_host.h"
 
@@ -58,6 +59,34 @@ CPropTreeItemEdit* add_edit(TreeHost& host, const wchar_t* value)
     item->Check();
     item->SetItemValue(reinterpret_cast<PTREE_VALUE>(value));
     return item;
+}
+
+// An edit row holding "before" in a tree that validates commits, its editor open.
+CPropTreeItemEdit* open_validated_edit(TreeHost& host)
+{
+    host.tree.SetValidateCommits(true);
+    auto* item = add_edit(host, L"before");
+    item->Activate();
+    return item;
+}
+
+// Two edit rows in a tree that validates commits, the first one's editor open.
+std::pair<CPropTreeItemEdit*, CPropTreeItemEdit*> open_first_of_two(TreeHost& host)
+{
+    host.tree.SetValidateCommits(true);
+    auto* first = add_edit(host, L"one");
+    auto* second = add_edit(host, L"two");
+    first->Activate();
+    return {first, second};
+}
+
+// Enter on `typed` in the open editor, refused by the owner.
+void refused_enter(TreeHost& host, CPropTreeItemEdit* item, const wchar_t* typed)
+{
+    static const LRESULT refuse = 1;
+    answer_validation(host, refuse);
+    SetWindowTextW(item->GetSafeHwnd(), typed);
+    press(VK_RETURN);
 }
 
 std::wstring window_text(HWND window)
@@ -235,13 +264,8 @@ TEST(ValidatedCommit, RefusedKeepsTheEditorOpen)
 TEST(ValidatedCommit, RefusedEditKeepsTheTypedText)
 {
     TreeHost host;
-    host.tree.SetValidateCommits(true);
-    auto* item = add_edit(host, L"before");
-    item->Activate();
-    const LRESULT refuse = 1;
-    answer_validation(host, refuse);
-    SetWindowTextW(item->GetSafeHwnd(), L"typed");
-    press(VK_RETURN);
+    auto* item = open_validated_edit(host);
+    refused_enter(host, item, L"typed");
     EXPECT_EQ(L"typed", window_text(item->GetSafeHwnd()));
     EXPECT_EQ(L"before", value_text(item));
 }
@@ -251,10 +275,7 @@ TEST(ValidatedCommit, RefusedEditKeepsTheTypedText)
 TEST(ValidatedCommit, TabAfterARefusalStaysInTheEditor)
 {
     TreeHost host;
-    host.tree.SetValidateCommits(true);
-    auto* first = add_edit(host, L"one");
-    auto* second = add_edit(host, L"two");
-    first->Activate();
+    const auto [first, second] = open_first_of_two(host);
     LRESULT refuse = 1;
     answer_validation(host, refuse);
     host.parent.clear();
@@ -279,10 +300,7 @@ TEST(ValidatedCommit, TabAfterARefusalStaysInTheEditor)
 TEST(ValidatedCommit, ClickElsewhereAfterARefusalReturnsToTheEditor)
 {
     TreeHost host;
-    host.tree.SetValidateCommits(true);
-    auto* first = add_edit(host, L"one");
-    auto* second = add_edit(host, L"two");
-    first->Activate();
+    const auto [first, second] = open_first_of_two(host);
     const LRESULT refuse = 1;
     answer_validation(host, refuse);
     host.parent.clear();
@@ -298,41 +316,40 @@ TEST(ValidatedCommit, ClickElsewhereAfterARefusalReturnsToTheEditor)
     EXPECT_FALSE(second->IsSelected());
 }
 
-// The owner's own message box takes the focus while it is asked: that focus loss asks
-// nothing more, and the one answer decides.
-TEST(ValidatedCommit, FocusTakenWhileAskedAsksOnce)
+// What the owner does while it is asked, before it accepts: its own message box takes the
+// focus (that focus loss asks nothing more, and the one answer decides), or it deletes the
+// row (nothing more happens to the freed item).
+TEST(ValidatedCommit, OwnerActingWhileAskedDecidesOnce)
 {
-    TreeHost host;
-    host.tree.SetValidateCommits(true);
-    auto* item = add_edit(host, L"one");
-    item->Activate();
-    const LRESULT accept = 0;
-    const HWND owner = host.parent.hwnd();
-    answer_validation(host, accept, [owner] { SetFocus(owner); });
-    host.parent.clear();
+    const struct {
+        const char* name;
+        bool deletesTheRow;
+    } cases[] = {{"focus taken", false}, {"row deleted", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreeHost host;
+        auto* item = open_validated_edit(host);
+        const LRESULT accept = 0;
+        const HWND owner = host.parent.hwnd();
+        CPropTree* tree = &host.tree;
+        const bool deletes = c.deletesTheRow;
+        answer_validation(host, accept, [=] {
+            if (deletes)
+                tree->DeleteItem(item);
+            else
+                SetFocus(owner);
+        });
+        host.parent.clear();
 
-    press(VK_RETURN);
+        press(VK_RETURN);
 
-    EXPECT_TRUE(same_sequence({validating(item), TreeHost::committed(item)}, host.notifications()));
-    EXPECT_FALSE(item->IsActivated());
-}
-
-// The owner deletes the row when asked: nothing more happens to the freed item.
-TEST(ValidatedCommit, RowDeletedWhileAsked)
-{
-    TreeHost host;
-    host.tree.SetValidateCommits(true);
-    auto* item = add_edit(host, L"one");
-    item->Activate();
-    const LRESULT refuse = 0;
-    CPropTree* tree = &host.tree;
-    answer_validation(host, refuse, [tree, item] { tree->DeleteItem(item); });
-    host.parent.clear();
-
-    press(VK_RETURN);
-
-    EXPECT_TRUE(same_sequence({validating(item), note(PTREEN_DELETING, item)}, host.notifications()));
-    EXPECT_EQ(nullptr, host.tree.GetRefusedItem());
+        const RecordedMessage after = deletes ? note(PTREEN_DELETING, item) : TreeHost::committed(item);
+        EXPECT_TRUE(same_sequence({validating(item), after}, host.notifications()));
+        EXPECT_EQ(nullptr, host.tree.GetRefusedItem());
+        if (!deletes) {
+            EXPECT_FALSE(item->IsActivated());
+        }
+    }
 }
 
 // The balloon says what the owner set, or the library's text; it points at the value.
@@ -345,14 +362,9 @@ TEST(ValidatedCommit, BalloonTextAndPlace)
     };
     for (const auto& c : cases) {
         TreeHost host;
-        host.tree.SetValidateCommits(true);
         host.tree.SetValidationMessage(c.set);
         EXPECT_EQ(c.shown, std::wstring(host.tree.GetValidationMessage()));
-        auto* item = add_edit(host, L"one");
-        item->Activate();
-        const LRESULT refuse = 1;
-        answer_validation(host, refuse);
-        press(VK_RETURN);
+        refused_enter(host, open_validated_edit(host), L"typed");
 
         const HWND balloon = shown_balloon();
         ASSERT_NE(nullptr, balloon);
@@ -371,14 +383,9 @@ TEST(ValidatedCommit, BalloonTextAndPlace)
 TEST(ValidatedCommit, EscapeEndsARefusedEdit)
 {
     TreeHost host;
-    host.tree.SetValidateCommits(true);
     host.tree.SetEscapeCancels(true);
-    auto* item = add_edit(host, L"before");
-    item->Activate();
-    const LRESULT refuse = 1;
-    answer_validation(host, refuse);
-    SetWindowTextW(item->GetSafeHwnd(), L"typed");
-    press(VK_RETURN);
+    auto* item = open_validated_edit(host);
+    refused_enter(host, item, L"typed");
     ASSERT_NE(nullptr, shown_balloon());
     host.parent.clear();
 
@@ -395,12 +402,7 @@ TEST(ValidatedCommit, EscapeEndsARefusedEdit)
 TEST(ValidatedCommit, BalloonGoesWithTheTreesWindow)
 {
     TreeHost host;
-    host.tree.SetValidateCommits(true);
-    auto* item = add_edit(host, L"one");
-    item->Activate();
-    const LRESULT refuse = 1;
-    answer_validation(host, refuse);
-    press(VK_RETURN);
+    refused_enter(host, open_validated_edit(host), L"typed");
     ASSERT_NE(nullptr, shown_balloon());
 
     host.tree.DestroyWindow();
