@@ -18,6 +18,8 @@ namespace {
 constexpr long kLineStep = 21;
 constexpr int kTrackBarHalfWidth = 2;
 constexpr int kLeftMargin = 16;
+// The library's cursors are drawn at 32 pixels at 96 DPI; their resources hold larger sizes too.
+constexpr long kCursorSize = 32;
 
 // Sets the scroll bar and lets it repaint with the next paint: redrawing it at once costs
 // milliseconds here, and moving the focus row by row scrolls at every step.
@@ -222,7 +224,9 @@ BOOL CPropTreeList::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
             cursor = IDC_CURSOR_HAND;
         if (cursor) {
             HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(cursor), RT_GROUP_CURSOR);
-            ::SetCursor(::LoadCursorW(module, MAKEINTRESOURCEW(cursor)));
+            const int size = static_cast<int>(m_pPropOwner->ScaleToDpi(kCursorSize));
+            ::SetCursor(static_cast<HCURSOR>(
+                ::LoadImageW(module, MAKEINTRESOURCEW(cursor), IMAGE_CURSOR, size, size, LR_SHARED)));
             return TRUE;
         }
     }

@@ -291,6 +291,78 @@ TEST(PropTreeScaling, ManyDpiChangesLeaveTheGdiHeadroom)
 }
 
 namespace {
+
+// Puts the mouse on the divider beside the row and lets the list choose its cursor.
+HCURSOR cursor_over_divider(ScaledTree& t)
+{
+    CPropTree& tree = t.host.tree;
+    POINT pt{tree.GetColumn(), t.row->GetLocation().y + t.row->GetHeight() / 2 - tree.GetOrigin().y};
+    ::ClientToScreen(t.host.list(), &pt);
+    ::SetCursorPos(pt.x, pt.y);
+    ::SendMessageW(t.host.list(), WM_SETCURSOR, reinterpret_cast<WPARAM>(t.host.list()),
+                   MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return ::GetCursor();
+}
+
+} // namespace
+
+// One tree going through the DPIs: a cursor shared by name only would keep its first size.
+TEST(PropTreeScaling, TheDividerCursorIsLoadedForTheTreesDpi)
+{
+    struct CursorAtDpi {
+        UINT dpi;
+        int size;
+        POINT hot_spot;
+    };
+    const CursorAtDpi cases[] = {
+        {144, 48, {18, 21}},
+        {192, 64, {25, 29}},
+        {96, 32, {12, 14}},
+        {144, 48, {18, 21}},
+    };
+    ScaledTree t;
+    test_support::DpiStub stub(test_support::screen_dpi());
+    for (const CursorAtDpi& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " DPI");
+        stub.set(c.dpi);
+        ::SendMessageW(t.host.tree.m_hWnd, kWmDpiChangedAfterParent, 0, 0);
+        t.host.paint();
+        ICONINFO info{};
+        ASSERT_TRUE(::GetIconInfo(cursor_over_divider(t), &info)) << "the list sets a cursor over the divider";
+        BITMAP mask{};
+        ASSERT_TRUE(::GetObjectW(info.hbmMask, sizeof(mask), &mask));
+        EXPECT_EQ(c.size, mask.bmWidth);
+        EXPECT_EQ(2 * c.size, mask.bmHeight);
+        EXPECT_EQ(static_cast<DWORD>(c.hot_spot.x), info.xHotspot);
+        EXPECT_EQ(static_cast<DWORD>(c.hot_spot.y), info.yHotspot);
+        ::DeleteObject(info.hbmMask);
+        if (info.hbmColor)
+            ::DeleteObject(info.hbmColor);
+    }
+}
+
+TEST(PropTreeScaling, ManyCursorsAtSeveralDpisLeaveTheHeadroom)
+{
+    ScaledTree t;
+    test_support::DpiStub stub(test_support::screen_dpi());
+    auto cycle = [&] {
+        for (UINT dpi : {144u, 192u, 96u}) {
+            stub.set(dpi);
+            ::SendMessageW(t.host.tree.m_hWnd, kWmDpiChangedAfterParent, 0, 0);
+            t.host.paint();
+            cursor_over_divider(t);
+        }
+    };
+    cycle();  // whatever is loaded once
+    const long gdi = test_support::gdi_headroom();
+    const long user = test_support::user_headroom();
+    for (int i = 0; i < 50; ++i)
+        cycle();
+    EXPECT_EQ(gdi, test_support::gdi_headroom());
+    EXPECT_EQ(user, test_support::user_headroom());
+}
+
+namespace {
 constexpr auto kScheme = test_support::HighContrastScheme::kDistinct;
 int foreign_pixels(const std::vector<COLORREF>& pixels) { return test_support::foreign_pixels(kScheme, pixels); }
 } // namespace
