@@ -7,9 +7,9 @@
 #include <mfc_utils/frame/high_contrast.h>
 #include <mfc_utils/frame/library_context.h>
 #include <mfc_utils/proptree/prop_tree.h>
-#include <mfc_utils/res/resource.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_cursors.h"
 #include "prop_tree_display_order.h"
 
 namespace {
@@ -18,8 +18,6 @@ namespace {
 constexpr long kLineStep = 21;
 constexpr int kTrackBarHalfWidth = 2;
 constexpr int kLeftMargin = 16;
-// The library's cursors are drawn at 32 pixels at 96 DPI; their resources hold larger sizes too.
-constexpr long kCursorSize = 32;
 
 // Sets the scroll bar and lets it repaint with the next paint: redrawing it at once costs
 // milliseconds here, and moving the focus row by row scrolls at every step.
@@ -49,7 +47,7 @@ END_MESSAGE_MAP()
 
 CPropTreeList::CPropTreeList() : m_pPropOwner(nullptr), m_nTrackX(0), m_bColumnDrag(FALSE) {}
 
-CPropTreeList::~CPropTreeList() = default;
+CPropTreeList::~CPropTreeList() { CPropTreeCursors::Release(m_pCursors); }
 
 BOOL CPropTreeList::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
@@ -217,16 +215,9 @@ BOOL CPropTreeList::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         ::GetCursorPos(&pt);
         ScreenToClient(&pt);
         const long hit = m_pPropOwner->HitTest(pt);
-        UINT cursor = 0;
-        if (hit == PTHT_DIVIDER)
-            cursor = IDC_CURSOR_SPLIT;
-        else if (hit == PTHT_EXPANDBOX || hit == PTHT_CHECKBOX)
-            cursor = IDC_CURSOR_HAND;
-        if (cursor) {
-            HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(cursor), RT_GROUP_CURSOR);
-            const int size = static_cast<int>(m_pPropOwner->ScaleToDpi(kCursorSize));
-            ::SetCursor(static_cast<HCURSOR>(
-                ::LoadImageW(module, MAKEINTRESOURCEW(cursor), IMAGE_CURSOR, size, size, LR_SHARED)));
+        if (hit == PTHT_DIVIDER || hit == PTHT_EXPANDBOX || hit == PTHT_CHECKBOX) {
+            m_pCursors = CPropTreeCursors::ForDpi(m_pCursors, m_pPropOwner->GetDpi());
+            ::SetCursor(hit == PTHT_DIVIDER ? m_pCursors->Split() : m_pCursors->Hand());
             return TRUE;
         }
     }
