@@ -490,9 +490,7 @@ TEST_F(ColorItemTest, RealColourDialogStartsFromTheColourAndEndsTheEdit)
 namespace {
 
 // Moves the real pointer to a screen point and waits until it is there; with `press`, then
-// clicks the left button there and waits until `clicked()` holds (input reaches the queue
-// some time after SendInput returns). The click carries its own place: a late report of
-// an earlier pointer place from the X server may still move the pointer away.
+// clicks the left button there and waits until `clicked()` holds.
 void pointer(CPoint screen, bool press, const std::function<bool()>& clicked = {})
 {
     SetCursorPos(screen.x, screen.y);
@@ -503,15 +501,7 @@ void pointer(CPoint screen, bool press, const std::function<bool()>& clicked = {
     })) << "the pointer never reached " << screen.x << ", " << screen.y;
     if (!press)
         return;
-    INPUT input[2] = {};
-    for (INPUT& i : input) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        i.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
-    SendInput(2, input, sizeof(INPUT));
+    test_support::click_at(screen);
     EXPECT_TRUE(test_support::pump_until(clicked)) << "the click had no effect";
 }
 

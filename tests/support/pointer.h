@@ -1,5 +1,5 @@
-// The real pointer and the cursor a window sets under it: hold_pointer_at, cursor_answer_at,
-// cursor_image.
+// The real pointer and the cursor a window sets under it: hold_pointer_at, click_at,
+// cursor_answer_at, cursor_image.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,11 @@ namespace test_support {
 // reports pointer moves late, and a late report of an earlier place moves the pointer back.
 // Returns whether it stayed there before the watchdog.
 bool hold_pointer_at(POINT screen);
+
+// Presses and releases the left button at a screen point with SendInput; the input carries
+// its place, since a late report of an earlier place may still move the pointer away. The
+// messages reach the queue some time after it returns.
+void click_at(POINT screen);
 
 // What `window` answers to WM_SETCURSOR (HTCLIENT, WM_MOUSEMOVE) with the pointer on
 // `screen`: whether it handled the message, and the cursor then set (null when none was).
