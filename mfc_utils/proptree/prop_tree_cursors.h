@@ -1,5 +1,5 @@
 // CPropTreeCursors: the library's cursors (the hand over the boxes and the palette, the
-// double bar over the divider) at one DPI, shared by every window shown at that DPI.
+// double bar over the divider) at one DPI, shared by the windows that show them there.
 // Internal to the library.
 #pragma once
 
@@ -21,7 +21,6 @@ public:
     static CPropTreeCursors* ForDpi(CPropTreeCursors* pHeld, UINT dpi);
     static void Release(CPropTreeCursors* pCursors);
 
-    UINT Dpi() const { return m_nDpi; }
     HCURSOR Hand() const { return m_hHand; }
     HCURSOR Split() const { return m_hSplit; }
 
