@@ -21,22 +21,25 @@ void CPropTreeCutTextTips::SetEnabled(bool bEnabled)
         Hide();
 }
 
-bool CPropTreeCutTextTips::CreateTip()
+bool CPropTreeCutTextTips::CreateTip(CWnd* pList)
 {
     if (m_hWnd)
         return true;
     mfc_utils::library_context_scope scope;
     LPCWSTR cls = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursorW(nullptr, IDC_ARROW));
-    // Without an owner, as a tool tip: it neither activates nor takes the focus.
+    // As a tool tip: it neither activates nor takes the focus. Owned by the list's window,
+    // since Wine passes a click through a pop-up that lets the mouse through only to the
+    // windows of its owner; an unowned tip would swallow a click on the text it completes.
+    CWnd* owner = CWnd::FromHandle(::GetAncestor(pList->GetSafeHwnd(), GA_ROOT));
     return CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, cls, L"", WS_POPUP | WS_BORDER,
-                    CRect(0, 0, 0, 0), nullptr, 0) != FALSE;
+                    CRect(0, 0, 0, 0), owner, 0) != FALSE;
 }
 
 void CPropTreeCutTextTips::Show(CWnd* pList, const CPropTreeCutText& cut)
 {
     const bool same = m_cut.pItem == cut.pItem && m_cut.nPart == cut.nPart && m_cut.text == cut.text &&
                       m_cut.rcArea == cut.rcArea;
-    if ((same && m_hWnd && IsWindowVisible()) || !m_bEnabled || !CreateTip())
+    if ((same && m_hWnd && IsWindowVisible()) || !m_bEnabled || !CreateTip(pList))
         return;
     m_cut = cut;
     SetWindowText(m_cut.text.c_str());

@@ -41,7 +41,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool CreateTip();
+    bool CreateTip(CWnd* pList);
 
     bool m_bEnabled = true;
     CPropTreeCutText m_cut;

@@ -1,8 +1,5 @@
 #include "prop_tree_fonts.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <mfc_utils/frame/window_dpi.h>
 
 namespace {
@@ -12,12 +9,6 @@ constexpr long kRowHeight96 = 21;
 // Face names of the fonts when the menu font uses a Western character set.
 const wchar_t kPreferredFace[] = L"Tahoma";
 const wchar_t kFallbackFace[] = L"MS Sans Serif";
-
-std::vector<CPropTreeFonts*>& pairsInUse()
-{
-    static std::vector<CPropTreeFonts*> pairs;
-    return pairs;
-}
 
 int CALLBACK FindPreferredFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found)
 {
@@ -77,7 +68,7 @@ long TextHeight(const LOGFONTW& font)
 
 } // namespace
 
-CPropTreeFonts::CPropTreeFonts(UINT dpi) : m_nDpi(dpi), m_nUsers(0), m_nRowFloor(0)
+CPropTreeFonts::CPropTreeFonts(UINT dpi) : m_nDpi(dpi), m_nRowFloor(0)
 {
     const UINT screen = mfc_utils::screen_dpi();
     LOGFONTW font = ScreenRowFont();
@@ -94,20 +85,6 @@ CPropTreeFonts::CPropTreeFonts(UINT dpi) : m_nDpi(dpi), m_nUsers(0), m_nRowFloor
     m_nRowFloor = height + kRowHeight96 - TextHeight(font);
 }
 
-CPropTreeFonts* CPropTreeFonts::Acquire(UINT dpi)
-{
-    auto& pairs = pairsInUse();
-    auto found = std::find_if(pairs.begin(), pairs.end(), [dpi](CPropTreeFonts* p) { return p->m_nDpi == dpi; });
-    CPropTreeFonts* fonts = found != pairs.end() ? *found : pairs.emplace_back(new CPropTreeFonts(dpi));
-    ++fonts->m_nUsers;
-    return fonts;
-}
+CPropTreeFonts* CPropTreeFonts::Acquire(UINT dpi) { return CPropTreePerDpi<CPropTreeFonts>::Acquire(dpi); }
 
-void CPropTreeFonts::Release(CPropTreeFonts* pFonts)
-{
-    if (!pFonts || --pFonts->m_nUsers > 0)
-        return;
-    auto& pairs = pairsInUse();
-    pairs.erase(std::remove(pairs.begin(), pairs.end(), pFonts), pairs.end());
-    delete pFonts;
-}
+void CPropTreeFonts::Release(CPropTreeFonts* pFonts) { CPropTreePerDpi<CPropTreeFonts>::Release(pFonts); }

@@ -4,6 +4,8 @@
 
 #include <afxwin.h>
 
+#include "prop_tree_per_dpi.h"
+
 class CPropTreeFonts {
 public:
     // The pair for `dpi`, made by its first user; each Acquire is paired with a Release,
@@ -19,10 +21,10 @@ public:
     long RowFloor() const { return m_nRowFloor; }
 
 private:
+    friend class CPropTreePerDpi<CPropTreeFonts>;
     explicit CPropTreeFonts(UINT dpi);
 
     UINT m_nDpi;
-    unsigned m_nUsers;
     CFont m_normal;
     CFont m_bold;
     long m_nRowFloor;

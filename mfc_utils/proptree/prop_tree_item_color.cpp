@@ -7,16 +7,11 @@
 #include <mfc_utils/proptree/prop_tree.h>
 
 #include "prop_tree_color_palette.h"
+#include "prop_tree_cursors.h"
 #include "prop_tree_fonts.h"
 #include "prop_tree_modal_scope.h"
 
 #include <mfc_utils/frame/window_dpi.h>
-
-namespace {
-
-const UINT k_idcHand = 8000;
-
-} // namespace
 
 COLORREF* CPropTreeItemColor::s_pColors = nullptr;
 
@@ -38,6 +33,8 @@ CPropTreeItemColor::~CPropTreeItemColor()
     // The window, if any, goes after this body: it finds no fonts left to release.
     CPropTreeFonts::Release(m_pPaletteFonts);
     m_pPaletteFonts = nullptr;
+    CPropTreeCursors::Release(m_pPaletteCursors);
+    m_pPaletteCursors = nullptr;
 }
 
 void CPropTreeItemColor::SetDefaultColorsList(COLORREF* pColors)
@@ -172,6 +169,8 @@ void CPropTreeItemColor::OnDestroy()
     CWnd::OnDestroy();
     CPropTreeFonts::Release(m_pPaletteFonts);
     m_pPaletteFonts = nullptr;
+    CPropTreeCursors::Release(m_pPaletteCursors);
+    m_pPaletteCursors = nullptr;
     m_nPaletteDpi = 0;
 }
 
@@ -242,9 +241,8 @@ BOOL CPropTreeItemColor::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         ::GetCursorPos(&point);
         ScreenToClient(&point);
         if (CPropTreeColorPalette::HitTest(point) != -1 || m_rcButton.PtInRect(point)) {
-            mfc_utils::library_context_scope context;
-            HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(k_idcHand), RT_GROUP_CURSOR);
-            ::SetCursor(::LoadCursorW(module, MAKEINTRESOURCEW(k_idcHand)));
+            m_pPaletteCursors = CPropTreeCursors::ForDpi(m_pPaletteCursors, m_nPaletteDpi);
+            ::SetCursor(m_pPaletteCursors->Hand());
             return TRUE;
         }
     }

@@ -9,6 +9,7 @@
 
 // One object is both the pop-up palette (created at the first activation, hidden between
 // edits) and the tree item. The value is a COLORREF.
+class CPropTreeCursors;
 class CPropTreeFonts;
 
 class MFC_UTILS_API CPropTreeItemColor : public CWnd, public CPropTreeItem {
@@ -59,6 +60,7 @@ protected:
     BOOL m_bInDialog = FALSE;  // the colour dialog is open
     UINT m_nPaletteDpi = 0;    // the palette window's DPI, 0 before it exists
     CPropTreeFonts* m_pPaletteFonts = nullptr;
+    CPropTreeCursors* m_pPaletteCursors = nullptr;  // at the DPI it last showed the hand
 
     static COLORREF* s_pColors;
 };

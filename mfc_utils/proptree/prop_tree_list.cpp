@@ -7,9 +7,9 @@
 #include <mfc_utils/frame/high_contrast.h>
 #include <mfc_utils/frame/library_context.h>
 #include <mfc_utils/proptree/prop_tree.h>
-#include <mfc_utils/res/resource.h>
 
 #include "prop_tree_accessible.h"
+#include "prop_tree_cursors.h"
 #include "prop_tree_display_order.h"
 
 namespace {
@@ -47,7 +47,7 @@ END_MESSAGE_MAP()
 
 CPropTreeList::CPropTreeList() : m_pPropOwner(nullptr), m_nTrackX(0), m_bColumnDrag(FALSE) {}
 
-CPropTreeList::~CPropTreeList() = default;
+CPropTreeList::~CPropTreeList() { CPropTreeCursors::Release(m_pCursors); }
 
 BOOL CPropTreeList::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
@@ -215,14 +215,9 @@ BOOL CPropTreeList::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         ::GetCursorPos(&pt);
         ScreenToClient(&pt);
         const long hit = m_pPropOwner->HitTest(pt);
-        UINT cursor = 0;
-        if (hit == PTHT_DIVIDER)
-            cursor = IDC_CURSOR_SPLIT;
-        else if (hit == PTHT_EXPANDBOX || hit == PTHT_CHECKBOX)
-            cursor = IDC_CURSOR_HAND;
-        if (cursor) {
-            HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(cursor), RT_GROUP_CURSOR);
-            ::SetCursor(::LoadCursorW(module, MAKEINTRESOURCEW(cursor)));
+        if (hit == PTHT_DIVIDER || hit == PTHT_EXPANDBOX || hit == PTHT_CHECKBOX) {
+            m_pCursors = CPropTreeCursors::ForDpi(m_pCursors, m_pPropOwner->GetDpi());
+            ::SetCursor(hit == PTHT_DIVIDER ? m_pCursors->Split() : m_pCursors->Hand());
             return TRUE;
         }
     }

@@ -6,6 +6,7 @@
 #include <mfc_utils/mfc_utils_api.h>
 
 class CPropTree;
+class CPropTreeCursors;
 class CPropTreeItem;
 namespace mfc_utils::detail {
 class PropTreeAccessibleObject;
@@ -56,6 +57,8 @@ protected:
     BOOL m_bColumnDrag;
 
 private:
+    CPropTreeCursors* m_pCursors = nullptr;  // the cursors at the DPI it last showed one
+
     // Accessibility clients expand and focus rows by the user's own steps.
     friend class mfc_utils::detail::PropTreeAccessibleObject;
     void ExpandStep(CPropTreeItem* pItem, BOOL bExpand);

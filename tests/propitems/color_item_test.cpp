@@ -15,6 +15,7 @@
 #include "import_patch.h"
 #include "message_pump.h"
 #include "modal_driver.h"
+#include "pointer.h"
 #include "translation_override.h"
 #include "tree_host.h"
 
@@ -335,12 +336,16 @@ TEST_F(ColorItemTest, SecondActivationReusesAndMovesThePalette)
     EXPECT_TRUE(IsWindowVisible(first));
 }
 
+// The palette's own copy of the hand looks as the library's cursor at the screen's size.
 TEST_F(ColorItemTest, HandCursorOverCellsAndButton)
 {
+    using test_support::cursor_answer_at;
+    using test_support::cursor_image;
     const HWND palette = open();
     capture(palette);
-    const HCURSOR hand = LoadCursorW(GetModuleHandleW(L"mfc_utils.dll"), MAKEINTRESOURCEW(8000));
-    ASSERT_NE(nullptr, hand);
+    const test_support::CursorImage hand =
+        cursor_image(LoadCursorW(GetModuleHandleW(L"mfc_utils.dll"), MAKEINTRESOURCEW(8000)));
+    ASSERT_FALSE(hand.masks.empty());
     const struct { CPoint at; bool isHand; } cases[] = {
         {cell_rect(0).CenterPoint(), true},
         {cell_rect(39).CenterPoint(), true},
@@ -351,27 +356,16 @@ TEST_F(ColorItemTest, HandCursorOverCellsAndButton)
     for (const auto& c : cases) {
         CPoint screen = c.at;
         ClientToScreen(palette, &screen);
-        SetCursorPos(screen.x, screen.y);
-        TreeHost::pump();
-        CPoint now;
-        GetCursorPos(&now);
-        ASSERT_EQ(screen, now) << "the pointer was moved";
-        SetCursor(nullptr);
-        const LRESULT handled = SendMessageW(palette, WM_SETCURSOR, reinterpret_cast<WPARAM>(palette),
-                                             MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-        EXPECT_EQ(c.isHand, handled != 0) << c.at.x << ", " << c.at.y;
-        EXPECT_EQ(c.isHand, GetCursor() == hand) << c.at.x << ", " << c.at.y;
+        const test_support::CursorAnswer answer = cursor_answer_at(palette, screen);
+        EXPECT_EQ(c.isHand, answer.handled) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(c.isHand, cursor_image(answer.cursor) == hand) << c.at.x << ", " << c.at.y;
     }
 
     // A translation module without cursors does not lose the hand: the library holds it.
     translation_override translation;
     CPoint screen = cell_rect(5).CenterPoint();
     ClientToScreen(palette, &screen);
-    SetCursorPos(screen.x, screen.y);
-    TreeHost::pump();
-    SetCursor(nullptr);
-    SendMessageW(palette, WM_SETCURSOR, reinterpret_cast<WPARAM>(palette), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-    EXPECT_EQ(hand, GetCursor());
+    EXPECT_TRUE(cursor_image(cursor_answer_at(palette, screen).cursor) == hand);
 }
 
 TEST_F(ColorItemTest, MoreColorsRunsTheColourDialog)
@@ -496,9 +490,7 @@ TEST_F(ColorItemTest, RealColourDialogStartsFromTheColourAndEndsTheEdit)
 namespace {
 
 // Moves the real pointer to a screen point and waits until it is there; with `press`, then
-// clicks the left button there and waits until `clicked()` holds (input reaches the queue
-// some time after SendInput returns). The click carries its own place: a late report of
-// an earlier pointer place from the X server may still move the pointer away.
+// clicks the left button there and waits until `clicked()` holds.
 void pointer(CPoint screen, bool press, const std::function<bool()>& clicked = {})
 {
     SetCursorPos(screen.x, screen.y);
@@ -509,15 +501,7 @@ void pointer(CPoint screen, bool press, const std::function<bool()>& clicked = {
     })) << "the pointer never reached " << screen.x << ", " << screen.y;
     if (!press)
         return;
-    INPUT input[2] = {};
-    for (INPUT& i : input) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        i.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
-    SendInput(2, input, sizeof(INPUT));
+    test_support::click_at(screen);
     EXPECT_TRUE(test_support::pump_until(clicked)) << "the click had no effect";
 }
 

@@ -46,9 +46,22 @@ CRect value_rect_at(UINT dpi)
 }
 
 // The columns [first, last] of rc whose pixels differ from `background`, or {-1, -1}.
+// Whether rc lies within pixels captured `width` wide: a rectangle beyond them would read
+// memory after the capture, or wrap into the next line.
+bool within_capture(const std::vector<COLORREF>& pixels, int width, const RECT& rc)
+{
+    const bool within = rc.left >= 0 && rc.top >= 0 && rc.left <= rc.right && rc.top <= rc.bottom &&
+                        rc.right <= width && static_cast<size_t>(rc.bottom) * width <= pixels.size();
+    EXPECT_TRUE(within) << "rectangle " << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom
+                        << " beyond the " << width << " x " << pixels.size() / std::max(width, 1) << " captured";
+    return within;
+}
+
 std::pair<int, int> ink_columns(const std::vector<COLORREF>& pixels, int width, const RECT& rc, COLORREF background)
 {
     std::pair<int, int> span{-1, -1};
+    if (!within_capture(pixels, width, rc))
+        return span;
     for (int y = rc.top; y < rc.bottom; ++y)
         for (int x = rc.left; x < rc.right; ++x)
             if ((pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF) != background) {
@@ -60,6 +73,8 @@ std::pair<int, int> ink_columns(const std::vector<COLORREF>& pixels, int width, 
 
 bool has_colour(const std::vector<COLORREF>& pixels, int width, const RECT& rc, COLORREF c)
 {
+    if (!within_capture(pixels, width, rc))
+        return false;
     for (int y = rc.top; y < rc.bottom; ++y)
         for (int x = rc.left; x < rc.right; ++x)
             if ((pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF) == c)
@@ -256,6 +271,9 @@ TEST(EditorsScaling, HighContrastValuesAndFlagsList)
     font->SetShowSample(true);
     font->SetWithColor(true);
     font->SetColor(RGB(200, 10, 10));
+    // The pane's height goes to the list, so that every row shows without a scroll bar at
+    // 144 DPI too.
+    host.tree.ShowInfoText(FALSE);
 
     test_support::HighContrastScheme scheme(kScheme);
     RECT client;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "high_contrast_scheme.h"
+#include "pointer.h"
 #include "process_figures.h"
 #include "tree_host.h"
 
@@ -111,6 +112,31 @@ TEST(PropItemsScaling, PaletteTakesANewDpi)
     const CRect button(at_dpi(40, 192), at_dpi(94, 192), at_dpi(110, 192), at_dpi(114, 192));
     EXPECT_EQ(GetSysColor(COLOR_BTNHIGHLIGHT), at(button.left, button.top)) << "the raised button";
     EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), at(button.right - 1, button.bottom - 1));
+}
+
+// The hand over the cells is loaded for the palette's DPI, its hot spot with it.
+TEST(PropItemsScaling, PaletteHandFollowsItsDpi)
+{
+    OpenPalette p;
+    ASSERT_NE(nullptr, p.palette);
+    const struct { UINT dpi; int size; POINT hot_spot; } cases[] = {
+        {192, 64, {19, 21}},
+        {144, 48, {14, 15}},
+        {96, 32, {9, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " DPI");
+        SendMessageW(p.palette, kWmDpiChanged, MAKEWPARAM(c.dpi, c.dpi), 0);
+        RedrawWindow(p.palette, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);  // places the cells
+        POINT cell{at_dpi(3, c.dpi) + at_dpi(13, c.dpi) / 2, at_dpi(3, c.dpi) + at_dpi(13, c.dpi) / 2};
+        ClientToScreen(p.palette, &cell);
+        const test_support::CursorImage hand =
+            test_support::cursor_image(test_support::cursor_answer_at(p.palette, cell).cursor);
+        EXPECT_EQ(c.size, hand.size.cx);
+        EXPECT_EQ(c.size, hand.size.cy);
+        EXPECT_EQ(c.hot_spot.x, hand.hot_spot.x);
+        EXPECT_EQ(c.hot_spot.y, hand.hot_spot.y);
+    }
 }
 
 TEST(PropItemsScaling, PaletteDpiChangesGiveTheirFontsBack)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "message_pump.h"
+#include "pointer.h"
 #include "tree_host.h"
 
 #include <commctrl.h>
@@ -221,4 +223,24 @@ TEST(CutTextTips, NoneOverAnOpenEditorAndNoNotifications)
     rows.row->Activate();
     hover(host, 150, 30);
     EXPECT_EQ(nullptr, shown_tip());
+}
+
+// The tip lets the mouse through: a real click on a cut value reaches the row under it and
+// opens its editor.
+TEST(CutTextTips, ClickThroughTheTipOpensTheEditor)
+{
+    TreeHost host;
+    Rows rows(host);
+    rows.row->SetItemValue(reinterpret_cast<PTREE_VALUE>(kLong));
+    host.paint();
+    POINT value{150, 30};
+    ClientToScreen(host.list(), &value);
+    ASSERT_TRUE(test_support::hold_pointer_at(value));
+    ASSERT_TRUE(test_support::pump_until([] { return shown_tip() != nullptr; })) << "the tip over the value";
+
+    test_support::click_at(value);
+
+    EXPECT_TRUE(test_support::pump_until([&] { return rows.row->GetSafeHwnd() && IsWindowVisible(rows.row->GetSafeHwnd()); }))
+        << "the click never reached the row";
+    EXPECT_EQ(rows.row->GetSafeHwnd(), GetFocus());
 }

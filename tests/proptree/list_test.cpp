@@ -5,8 +5,8 @@
 #include <cstring>
 #include <functional>
 
-#include "message_pump.h"
 #include "modal_driver.h"
+#include "pointer.h"
 #include "tree_host.h"
 
 using namespace proptree_test;
@@ -367,49 +367,30 @@ TEST(PropTreeList, ScrollRangePageAndClamping)
     EXPECT_EQ(0, host.tree.GetOrigin().y) << "never above the first row";
 }
 
+// The list's own copies look as the library's cursors loaded at the screen's size.
 TEST(PropTreeList, CursorsOverDividerAndBoxesComeFromTheLibrary)
 {
+    using test_support::cursor_image;
     Rows r;
     const HMODULE library = ::GetModuleHandleW(L"mfc_utils.dll");
     ASSERT_NE(nullptr, library);
-    const HCURSOR split = ::LoadCursorW(library, MAKEINTRESOURCEW(8001));
-    const HCURSOR hand = ::LoadCursorW(library, MAKEINTRESOURCEW(8000));
-    ASSERT_NE(nullptr, split);
-    ASSERT_NE(hand, split);
+    const test_support::CursorImage split = cursor_image(::LoadCursorW(library, MAKEINTRESOURCEW(8001)));
+    const test_support::CursorImage hand = cursor_image(::LoadCursorW(library, MAKEINTRESOURCEW(8000)));
+    ASSERT_FALSE(split.masks.empty());
+    ASSERT_FALSE(split == hand);
     struct Case {
         int x, y;
-        HCURSOR cursor;
-    } const cases[] = {{100, 50, split}, {6, 28, hand}, {25, 72, hand}, {60, 50, nullptr}};
+        const test_support::CursorImage* cursor;
+    } const cases[] = {{100, 50, &split}, {6, 28, &hand}, {25, 72, &hand}, {60, 50, nullptr}};
     for (const Case& k : cases) {
         POINT pt{k.x, k.y};
         ::ClientToScreen(r.host.list(), &pt);
-        // The X server reports pointer moves late, and a late report of the previous place
-        // moves the pointer back: settle until the position holds.
-        int steady = 0;
-        for (const DWORD start = ::GetTickCount();
-             steady < 3 && ::GetTickCount() - start < test_support::kPumpWatchdogMs;) {
-            POINT now{};
-            ::GetCursorPos(&now);
-            if (now.x == pt.x && now.y == pt.y) {
-                ++steady;
-            } else {
-                steady = 0;
-                ::SetCursorPos(pt.x, pt.y);
-            }
-            MSG msg;
-            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-                ::DispatchMessageW(&msg);
-            ::Sleep(20);
-        }
-        ASSERT_EQ(3, steady) << "the pointer never stayed at " << pt.x << ", " << pt.y;
-        ::SetCursor(nullptr);
-        ::SendMessageW(r.host.list(), WM_SETCURSOR, reinterpret_cast<WPARAM>(r.host.list()),
-                       MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        const test_support::CursorImage shown = cursor_image(test_support::cursor_answer_at(r.host.list(), pt).cursor);
         if (k.cursor) {
-            EXPECT_EQ(k.cursor, ::GetCursor()) << k.x << "," << k.y;
+            EXPECT_TRUE(*k.cursor == shown) << k.x << "," << k.y;
         } else {
-            EXPECT_NE(split, ::GetCursor()) << "the label keeps the class cursor";
-            EXPECT_NE(hand, ::GetCursor());
+            EXPECT_FALSE(split == shown) << "the label keeps the class cursor";
+            EXPECT_FALSE(hand == shown);
         }
     }
 }

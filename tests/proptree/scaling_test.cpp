@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "dpi_stub.h"
 #include "high_contrast_scheme.h"
+#include "import_patch.h"
+#include "pointer.h"
 #include "process_figures.h"
 #include "tree_host.h"
 
@@ -288,6 +292,104 @@ TEST(PropTreeScaling, ManyDpiChangesLeaveTheGdiHeadroom)
     for (int i = 0; i < 50; ++i)
         cycle();
     EXPECT_EQ(before, test_support::gdi_headroom());
+}
+
+namespace {
+
+// The cursor the list sets with the pointer on the divider beside the row.
+HCURSOR cursor_over_divider(ScaledTree& t)
+{
+    CPropTree& tree = t.host.tree;
+    POINT pt{tree.GetColumn(), t.row->GetLocation().y + t.row->GetHeight() / 2 - tree.GetOrigin().y};
+    ::ClientToScreen(t.host.list(), &pt);
+    return test_support::cursor_answer_at(t.host.list(), pt).cursor;
+}
+
+// Answers the library's shared loads of an image as the system documents them: the first
+// image loaded under a module's name is given again, whatever size is asked.
+class SharedByNameOnly {
+public:
+    SharedByNameOnly()
+        : m_patch(::GetModuleHandleW(L"mfc_utils.dll"), "USER32.dll", "LoadImageW",
+                  reinterpret_cast<void*>(&Load))
+    {
+        s_real = m_patch.original_as<decltype(&::LoadImageW)>();
+    }
+    ~SharedByNameOnly() { loaded().clear(); }  // shared images stay with their module
+
+private:
+    using Name = std::pair<HINSTANCE, LPCWSTR>;
+    static std::map<Name, HANDLE>& loaded()
+    {
+        static std::map<Name, HANDLE> images;
+        return images;
+    }
+    static HANDLE WINAPI Load(HINSTANCE module, LPCWSTR name, UINT type, int cx, int cy, UINT flags)
+    {
+        if (!(flags & LR_SHARED) || !IS_INTRESOURCE(name))
+            return s_real(module, name, type, cx, cy, flags);
+        HANDLE& image = loaded()[{module, name}];
+        if (!image)
+            image = s_real(module, name, type, cx, cy, flags);
+        return image;
+    }
+    static decltype(&::LoadImageW) s_real;
+    test_support::ImportPatch m_patch;
+};
+decltype(&::LoadImageW) SharedByNameOnly::s_real = nullptr;
+
+} // namespace
+
+// One tree going through the DPIs: a cursor shared by name would keep its first size.
+TEST(PropTreeScaling, TheDividerCursorIsLoadedForTheTreesDpi)
+{
+    struct CursorAtDpi {
+        UINT dpi;
+        int size;
+        POINT hot_spot;
+    };
+    const CursorAtDpi cases[] = {
+        {144, 48, {18, 21}},
+        {192, 64, {25, 29}},
+        {96, 32, {12, 14}},
+        {144, 48, {18, 21}},
+    };
+    SharedByNameOnly shared;
+    ScaledTree t;
+    test_support::DpiStub stub(test_support::screen_dpi());
+    for (const CursorAtDpi& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " DPI");
+        stub.set(c.dpi);
+        ::SendMessageW(t.host.tree.m_hWnd, kWmDpiChangedAfterParent, 0, 0);
+        t.host.paint();
+        const test_support::CursorImage image = test_support::cursor_image(cursor_over_divider(t));
+        EXPECT_EQ(c.size, image.size.cx);
+        EXPECT_EQ(c.size, image.size.cy);
+        EXPECT_EQ(c.hot_spot.x, image.hot_spot.x);
+        EXPECT_EQ(c.hot_spot.y, image.hot_spot.y);
+    }
+}
+
+// Trees made, moved through the DPIs and destroyed free the cursors they showed.
+TEST(PropTreeScaling, ManyCursorsAtSeveralDpisLeaveTheHeadroom)
+{
+    test_support::DpiStub stub(test_support::screen_dpi());
+    auto cycle = [&] {
+        ScaledTree t;
+        for (UINT dpi : {144u, 192u, 96u}) {
+            stub.set(dpi);
+            ::SendMessageW(t.host.tree.m_hWnd, kWmDpiChangedAfterParent, 0, 0);
+            t.host.paint();
+            EXPECT_TRUE(cursor_over_divider(t));
+        }
+    };
+    cycle();  // whatever is loaded once
+    const long gdi = test_support::gdi_headroom();
+    const long user = test_support::user_headroom();
+    for (int i = 0; i < 50; ++i)
+        cycle();
+    EXPECT_EQ(gdi, test_support::gdi_headroom());
+    EXPECT_EQ(user, test_support::user_headroom());
 }
 
 namespace {

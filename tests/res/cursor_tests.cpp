@@ -1,5 +1,6 @@
 // The two cursors: they load as 32 x 32 monochrome cursors with their hot spots, and they
-// draw as a black-outlined white shape whose tip or centre is that hot spot.
+// draw as a black-outlined white shape whose tip or centre is that hot spot. Their resources
+// also hold the same drawing at 48 and 64 pixels, for 144 and 192 DPI.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -42,24 +43,24 @@ std::string case_name(const testing::TestParamInfo<CursorCase>& info)
 enum class Ink { Clear, Black, White, Other };
 
 // Draws the cursor onto a coloured ground and tells what each pixel became.
-std::vector<Ink> draw(HCURSOR cursor)
+std::vector<Ink> draw(HCURSOR cursor, int size = kSize)
 {
     const COLORREF ground = RGB(0x30, 0x90, 0xC0);
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kSize, -kSize, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(dc, dib);
     HBRUSH brush = CreateSolidBrush(ground);
-    RECT all{0, 0, kSize, kSize};
+    RECT all{0, 0, size, size};
     FillRect(dc, &all, brush);
-    DrawIconEx(dc, 0, 0, cursor, kSize, kSize, 0, nullptr, DI_NORMAL);
+    DrawIconEx(dc, 0, 0, cursor, size, size, 0, nullptr, DI_NORMAL);
     GdiFlush();
 
     std::vector<Ink> inks;
     const auto* pixels = static_cast<const uint32_t*>(bits);
-    for (int i = 0; i < kSize * kSize; ++i) {
+    for (int i = 0; i < size * size; ++i) {
         const uint32_t p = pixels[i] & 0xFFFFFF;
         const COLORREF c = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
         inks.push_back(c == ground ? Ink::Clear : c == 0 ? Ink::Black
@@ -156,5 +157,79 @@ TEST_P(Cursor, DrawsAnOutlinedShapeAroundItsHotSpotAndLeavesTheRestOfTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, Cursor, testing::ValuesIn(kCursors), case_name);
+
+struct SizeCase {
+    int id;
+    int size;
+    POINT hot_spot;  // the centre of the 32-pixel hot spot, enlarged
+};
+
+const SizeCase kSizes[] = {
+    {8000, 48, {14, 15}},
+    {8000, 64, {19, 21}},
+    {8001, 48, {18, 21}},
+    {8001, 64, {25, 29}},
+};
+
+void PrintTo(const SizeCase& c, std::ostream* out)
+{
+    *out << "cursor " << c.id << " at " << c.size;
+}
+
+std::string size_case_name(const testing::TestParamInfo<SizeCase>& info)
+{
+    return "Id" + std::to_string(info.param.id) + "At" + std::to_string(info.param.size);
+}
+
+HCURSOR load_at(int id, int size)
+{
+    return static_cast<HCURSOR>(LoadImageW(resource_module(), MAKEINTRESOURCEW(id), IMAGE_CURSOR, size, size,
+                                           LR_DEFAULTCOLOR));
+}
+
+class CursorSize : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(CursorSize, LoadsAtItsOwnSizeWithTheHotSpotScaled)
+{
+    const SizeCase& c = GetParam();
+    HCURSOR cursor = load_at(c.id, c.size);
+    ASSERT_TRUE(cursor);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(cursor, &info));
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(static_cast<DWORD>(c.hot_spot.x), info.xHotspot);
+    EXPECT_EQ(static_cast<DWORD>(c.hot_spot.y), info.yHotspot);
+    EXPECT_EQ(nullptr, info.hbmColor);
+    BITMAP mask{};
+    ASSERT_TRUE(GetObjectW(info.hbmMask, sizeof(mask), &mask));
+    EXPECT_EQ(c.size, mask.bmWidth) << "an image of its own, not the 32-pixel one stretched";
+    EXPECT_EQ(2 * c.size, mask.bmHeight);
+    DeleteObject(info.hbmMask);
+    if (info.hbmColor)
+        DeleteObject(info.hbmColor);
+    DestroyCursor(cursor);
+}
+
+TEST_P(CursorSize, DrawsThe32PixelDrawingEnlarged)
+{
+    const SizeCase& c = GetParam();
+    HCURSOR small = load_at(c.id, kSize);
+    HCURSOR large = load_at(c.id, c.size);
+    ASSERT_TRUE(small);
+    ASSERT_TRUE(large);
+    const std::vector<Ink> original = draw(small);
+    const std::vector<Ink> enlarged = draw(large, c.size);
+    int wrong = 0;
+    for (int y = 0; y < c.size; ++y)
+        for (int x = 0; x < c.size; ++x)
+            wrong += enlarged[static_cast<size_t>(y) * c.size + x] !=
+                     original[static_cast<size_t>(y * kSize / c.size) * kSize + x * kSize / c.size];
+    EXPECT_EQ(0, wrong) << "pixels that are not the drawn pixel they fall in";
+    EXPECT_NE(Ink::Clear, enlarged[static_cast<size_t>(c.hot_spot.y) * c.size + c.hot_spot.x]);
+    DestroyCursor(small);
+    DestroyCursor(large);
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, CursorSize, testing::ValuesIn(kSizes), size_case_name);
 
 }  // namespace
