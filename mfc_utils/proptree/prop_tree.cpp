@@ -596,13 +596,19 @@ std::vector<CPropTreeItem*> CPropTree::ForgetSelected()
     return selected;
 }
 
+// A focus that did not move may still change the selection: the list then paints it.
 void CPropTree::Reselect()
 {
     if (!m_pFocusedItem)
         return;
-    for (CPropTreeItem* item : ForgetSelected())
+    bool changed = !m_pFocusedItem->IsSelected();
+    for (CPropTreeItem* item : ForgetSelected()) {
+        changed = changed || (item != m_pFocusedItem && item->IsSelected());
         item->Select(FALSE);
+    }
     m_pFocusedItem->Select(TRUE);
+    if (changed && m_wndList.GetSafeHwnd())
+        m_wndList.Invalidate(TRUE);
 }
 
 // ---------------------------------------------------------------------------------

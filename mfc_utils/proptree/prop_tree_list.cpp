@@ -19,12 +19,31 @@ constexpr long kLineStep = 21;
 constexpr int kTrackBarHalfWidth = 2;
 constexpr int kLeftMargin = 16;
 
+// Marks the window's frame (the scroll bar) for the next paint, leaving the client area alone.
+void InvalidateFrame(HWND hwnd)
+{
+    RECT client, window;
+    ::GetClientRect(hwnd, &client);
+    ::GetWindowRect(hwnd, &window);
+    ::MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&window), 2);
+    if (::EqualRect(&client, &window))
+        return;
+    HRGN frame = ::CreateRectRgnIndirect(&window);
+    HRGN inside = ::CreateRectRgnIndirect(&client);
+    ::CombineRgn(frame, frame, inside, RGN_DIFF);
+    ::RedrawWindow(hwnd, nullptr, frame, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE | RDW_NOCHILDREN);
+    ::DeleteObject(inside);
+    ::DeleteObject(frame);
+}
+
 // Sets the scroll bar and lets it repaint with the next paint: redrawing it at once costs
-// milliseconds here, and moving the focus row by row scrolls at every step.
+// milliseconds here, and moving the focus row by row scrolls at every step. The frame is
+// marked before the change: a bar that comes or goes resizes the list, and the paint of the
+// resized list draws the new frame.
 void SetScrollInfoDeferred(HWND hwnd, SCROLLINFO& si)
 {
+    InvalidateFrame(hwnd);
     ::SetScrollInfo(hwnd, SB_VERT, &si, FALSE);
-    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE | RDW_NOCHILDREN);
 }
 
 } // namespace
@@ -109,6 +128,12 @@ void CPropTreeList::UpdateResize()
 {
     if (!m_pPropOwner || !GetSafeHwnd())
         return;
+    UpdateScrollRange();
+    m_pPropOwner->SetColumn(m_pPropOwner->GetColumn());
+}
+
+void CPropTreeList::UpdateScrollRange()
+{
     CRect rc;
     GetClientRect(&rc);
     const long page = rc.Height() + 1;
@@ -124,8 +149,6 @@ void CPropTreeList::UpdateResize()
     si.nMax = total;
     si.nPage = static_cast<UINT>(page);
     SetScrollInfoDeferred(m_hWnd, si);
-
-    m_pPropOwner->SetColumn(m_pPropOwner->GetColumn());
 }
 
 void CPropTreeList::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
@@ -232,8 +255,10 @@ BOOL CPropTreeList::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 void CPropTreeList::ExpandStep(CPropTreeItem* pItem, BOOL bExpand)
 {
     pItem->Expand(bExpand);
-    UpdateResize();
     Invalidate(TRUE);
+    // The column stays: it follows the tree's width, not the list's. A scroll bar that comes
+    // or goes resizes the list, which paints at once; the paint below then has nothing left.
+    UpdateScrollRange();
     // The synchronous paint makes the visible list current before the focus is checked.
     UpdateWindow();
     CheckVisibleFocus();

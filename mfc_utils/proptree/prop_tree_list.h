@@ -64,5 +64,7 @@ private:
     bool FocusStep(CPropTreeItem*& pItem);
     LRESULT Ask(UINT nCode, CPropTreeItem*& pItem);
     void DrawTrackBar(LONG x);
+    // The scroll range and page from the shown rows.
+    void UpdateScrollRange();
     void AfterFocusMove(CPropTreeItem* pMovedTo);
 };
