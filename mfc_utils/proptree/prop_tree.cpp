@@ -704,20 +704,17 @@ void CPropTree::RelayRows()
     m_pShownRows->Clear();
     m_bCallersList = false;
     m_bShownRowsStale = false;
-    CPropTreeItem* last = nullptr;
+    m_pShownRows->BeginRun(nullptr);
     for (CPropTreeItem* top = FirstShownChild(this, &m_RootItem); top; top = NextShownSibling(this, top))
-        last = ShowSubtree(last, top, false);
+        ShowSubtree(top, false);
+    m_pShownRows->EndRun();
 }
 
-// Links pTop and its shown descendants (bBelowOnly: only those) after pAnchor; returns the
-// last row linked.
-CPropTreeItem* CPropTree::ShowSubtree(CPropTreeItem* pAnchor, CPropTreeItem* pTop, bool bBelowOnly)
+// Appends pTop and its shown descendants (bBelowOnly: only those) to the kept rows' open run.
+void CPropTree::ShowSubtree(CPropTreeItem* pTop, bool bBelowOnly)
 {
-    for (CPropTreeItem* row = bBelowOnly ? NextShownWithin(this, pTop, pTop) : pTop; row; row = NextShownWithin(this, row, pTop)) {
-        m_pShownRows->InsertAfter(pAnchor, row, row->GetHeight());
-        pAnchor = row;
-    }
-    return pAnchor;
+    for (CPropTreeItem* row = bBelowOnly ? NextShownWithin(this, pTop, pTop) : pTop; row; row = NextShownWithin(this, row, pTop))
+        m_pShownRows->Append(row, row->GetHeight());
 }
 
 // The last row of pItem's shown subtree, of its children's when bAsIfExpanded.
@@ -738,8 +735,9 @@ void CPropTree::ShowInserted(CPropTreeItem* pItem, CPropTreeItem* pPrevSibling)
     const bool rootLevel = parent == &m_RootItem;
     if (!rootLevel && !(PropTreeShownRows::Contains(parent) && parent->IsExpanded()))
         return;
-    CPropTreeItem* anchor = pPrevSibling ? LastShownBelow(pPrevSibling, false) : rootLevel ? nullptr : parent;
-    ShowSubtree(anchor, pItem, false);
+    m_pShownRows->BeginRun(pPrevSibling ? LastShownBelow(pPrevSibling, false) : rootLevel ? nullptr : parent);
+    ShowSubtree(pItem, false);
+    m_pShownRows->EndRun();
 }
 
 void CPropTree::ExpandChanged(CPropTreeItem* pItem)
@@ -747,19 +745,14 @@ void CPropTree::ExpandChanged(CPropTreeItem* pItem)
     if (!KeepsShownRows() || !PropTreeShownRows::Contains(pItem))
         return;
     if (pItem->IsExpanded()) {
-        ShowSubtree(pItem, pItem, true);
+        m_pShownRows->BeginRun(pItem);
+        ShowSubtree(pItem, true);
+        m_pShownRows->EndRun();
         return;
     }
     CPropTreeItem* last = LastShownBelow(pItem, true);
-    if (last == pItem)
-        return;
-    for (CPropTreeItem* row = pItem->m_pNextVisible; row;) {
-        CPropTreeItem* next = row->m_pNextVisible;
-        m_pShownRows->Remove(row);
-        if (row == last)
-            break;
-        row = next;
-    }
+    if (last != pItem)
+        m_pShownRows->RemoveRun(pItem->m_pNextVisible, last);
 }
 
 // Takes a row that leaves the tree out of the shown rows; the children it keeps (the owner
@@ -772,8 +765,10 @@ void CPropTree::Unshow(CPropTreeItem* pItem, bool bKeptChildrenAppear)
     m_pShownRows->Remove(pItem);
     if (!bKeptChildrenAppear || !KeepsShownRows())
         return;
+    m_pShownRows->BeginRun(anchor);
     for (CPropTreeItem* kept = FirstShownChild(this, pItem); kept; kept = NextShownSibling(this, kept))
-        anchor = ShowSubtree(anchor, kept, false);
+        ShowSubtree(kept, false);
+    m_pShownRows->EndRun();
 }
 
 long CPropTree::ShownHeight()

@@ -265,7 +265,7 @@ private:
     void ShowInserted(CPropTreeItem* pItem, CPropTreeItem* pPrevSibling);
     void ExpandChanged(CPropTreeItem* pItem);
     void Unshow(CPropTreeItem* pItem, bool bKeptChildrenAppear);
-    CPropTreeItem* ShowSubtree(CPropTreeItem* pAnchor, CPropTreeItem* pTop, bool bBelowOnly);
+    void ShowSubtree(CPropTreeItem* pTop, bool bBelowOnly);
     CPropTreeItem* LastShownBelow(CPropTreeItem* pItem, bool bAsIfExpanded);
     // The scroll height: the root's own row and the shown rows.
     long ShownHeight();
