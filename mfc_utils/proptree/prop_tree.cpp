@@ -759,11 +759,10 @@ void CPropTree::ExpandChanged(CPropTreeItem* pItem)
 // vetoed their deletion) take its place and appear if it was collapsed.
 void CPropTree::Unshow(CPropTreeItem* pItem, bool bKeptChildrenAppear)
 {
-    if (!PropTreeShownRows::Contains(pItem))
-        return;
-    CPropTreeItem* anchor = pItem->m_pPrevVisible;
-    m_pShownRows->Remove(pItem);
-    if (!bKeptChildrenAppear || !KeepsShownRows())
+    const bool shown = PropTreeShownRows::Contains(pItem);
+    CPropTreeItem* anchor = shown ? pItem->m_pPrevVisible : nullptr;
+    m_pShownRows->Forget(pItem);
+    if (!shown || !bKeptChildrenAppear || !KeepsShownRows())
         return;
     m_pShownRows->BeginRun(anchor);
     for (CPropTreeItem* kept = FirstShownChild(this, pItem); kept; kept = NextShownSibling(this, kept))
@@ -834,6 +833,15 @@ void CPropTree::LayRow(CPropTreeItem* pItem)
     if (PropTreeShownRows::Contains(pItem))
         pItem->LayOut(CPropTreeItem::IndentOfDepth(DepthOf(pItem), PropTreeRowMetrics(*this).indent),
                       m_pShownRows->TopOf(pItem), RowRight());
+}
+
+CRect CPropTree::ListBelow(CPropTreeItem* pItem)
+{
+    CRect rc;
+    m_wndList.GetClientRect(&rc);
+    if (!m_bCallersList && !m_bShownRowsStale && PropTreeShownRows::Contains(pItem))
+        rc.top = std::clamp(m_pShownRows->TopOf(pItem) - m_ptOrigin.y, rc.top, rc.bottom);
+    return rc;
 }
 
 // The right end of the rows: the list's client area within its two-pixel frame.

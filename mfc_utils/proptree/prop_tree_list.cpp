@@ -64,7 +64,10 @@ BEGIN_MESSAGE_MAP(CPropTreeList, CWnd)
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
-CPropTreeList::CPropTreeList() : m_pPropOwner(nullptr), m_nTrackX(0), m_bColumnDrag(FALSE) {}
+CPropTreeList::CPropTreeList()
+    : m_pPropOwner(nullptr), m_nTrackX(0), m_bColumnDrag(FALSE), m_bSettingScrollRange(false), m_nResizes(0)
+{
+}
 
 CPropTreeList::~CPropTreeList() = default;
 
@@ -103,6 +106,7 @@ void CPropTreeList::RecreateBackBuffer(int cx, int cy)
     if (m_szBackBuffer.cx >= cx && m_szBackBuffer.cy >= cy)
         return;
     m_szBackBuffer.SetSize(cx, cy);
+    m_dcBackBuffer.DeleteDC();
     m_bmpBackBuffer.DeleteObject();
     HWND desktop = ::GetDesktopWindow();
     HDC screen = ::GetWindowDC(desktop);
@@ -110,6 +114,9 @@ void CPropTreeList::RecreateBackBuffer(int cx, int cy)
     const UINT bits = static_cast<UINT>(::GetDeviceCaps(screen, BITSPIXEL));
     ::ReleaseDC(desktop, screen);
     m_bmpBackBuffer.CreateBitmap(cx, cy, planes, bits, nullptr);
+    m_dcBackBuffer.CreateCompatibleDC(nullptr);
+    if (m_bmpBackBuffer.m_hObject)
+        m_dcBackBuffer.SelectObject(&m_bmpBackBuffer);
 }
 
 void CPropTreeList::OnSize(UINT nType, int cx, int cy)
@@ -117,9 +124,13 @@ void CPropTreeList::OnSize(UINT nType, int cx, int cy)
     CWnd::OnSize(nType, cx, cy);
     RecreateBackBuffer(cx, cy);
     if (m_pPropOwner) {
-        UpdateResize();
+        // A scroll bar that comes or goes with a new range resizes the list from inside
+        // UpdateScrollRange, which sets that range itself; the column follows the tree.
+        if (!m_bSettingScrollRange)
+            UpdateResize();
         Invalidate(TRUE);
         UpdateWindow();
+        ++m_nResizes;
         m_pPropOwner->UpdateMoveAllItems();
     }
 }
@@ -148,7 +159,9 @@ void CPropTreeList::UpdateScrollRange()
     si.nMin = 0;
     si.nMax = total;
     si.nPage = static_cast<UINT>(page);
+    m_bSettingScrollRange = true;
     SetScrollInfoDeferred(m_hWnd, si);
+    m_bSettingScrollRange = false;
 }
 
 void CPropTreeList::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
@@ -191,19 +204,16 @@ void CPropTreeList::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 void CPropTreeList::OnPaint()
 {
     CPaintDC dc(this);
-    if (!m_pPropOwner)
+    const HDC mem = m_dcBackBuffer.GetSafeHdc();
+    if (!m_pPropOwner || !mem)
         return;
     CRect clipBox;
     dc.GetClipBox(&clipBox);
 
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    const HDC mem = memory.GetSafeHdc();
-    HGDIOBJ oldBitmap = m_bmpBackBuffer.m_hObject ? ::SelectObject(mem, m_bmpBackBuffer.m_hObject) : nullptr;
-
+    const int saved = ::SaveDC(mem);
     CRect rc;
     GetClientRect(&rc);
-    HGDIOBJ oldBrush = ::SelectObject(mem, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::SelectObject(mem, ::GetSysColorBrush(COLOR_BTNFACE));
     ::PatBlt(mem, rc.left, rc.top, rc.Width(), rc.Height(), PATCOPY);
     rc.DeflateRect(2, 2);
     if (!m_pPropOwner->IsWindowEnabled())
@@ -219,15 +229,12 @@ void CPropTreeList::OnPaint()
     HRGN content = ::CreateRectRgnIndirect(&rc);
     ::SelectClipRgn(mem, content);
 
-    m_pPropOwner->PaintRows(&memory, rc, clipBox);
+    m_pPropOwner->PaintRows(&m_dcBackBuffer, rc, clipBox);
 
-    ::SelectClipRgn(mem, nullptr);
+    ::RestoreDC(mem, saved);
     ::DeleteObject(content);
     ::BitBlt(dc.GetSafeHdc(), clipBox.left, clipBox.top, clipBox.Width(), clipBox.Height(), mem,
              clipBox.left, clipBox.top, SRCCOPY);
-    ::SelectObject(mem, oldBrush);
-    if (oldBitmap)
-        ::SelectObject(mem, oldBitmap);
 }
 
 BOOL CPropTreeList::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
@@ -254,13 +261,21 @@ BOOL CPropTreeList::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 void CPropTreeList::ExpandStep(CPropTreeItem* pItem, BOOL bExpand)
 {
+    const long offset = m_pPropOwner->GetOrigin().y;
     pItem->Expand(bExpand);
-    Invalidate(TRUE);
-    // The column stays: it follows the tree's width, not the list's. A scroll bar that comes
-    // or goes resizes the list, which paints at once; the paint below then has nothing left.
+    // The rows above the toggled one stay. Marked before the range is set: when the scroll
+    // bar comes or goes, the list resized over it costs less (as measured under Wine).
+    const CRect changed = m_pPropOwner->ListBelow(pItem);
+    InvalidateRect(&changed, TRUE);
+    // The column stays: it follows the tree's width, not the list's.
+    const unsigned resizes = m_nResizes;
     UpdateScrollRange();
-    // The synchronous paint makes the visible list current before the focus is checked.
-    UpdateWindow();
+    // A scroll bar that came or went resized the list, which painted itself whole.
+    if (m_nResizes == resizes) {
+        if (m_pPropOwner->GetOrigin().y != offset)
+            Invalidate(TRUE);
+        UpdateWindow();
+    }
     CheckVisibleFocus();
 }
 

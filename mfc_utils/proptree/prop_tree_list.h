@@ -52,6 +52,9 @@ protected:
     CPropTree* m_pPropOwner;
     CBitmap m_bmpBackBuffer;
     CSize m_szBackBuffer;
+    // Holds the back buffer from one paint to the next; each paint starts from its state
+    // when made.
+    CDC m_dcBackBuffer;
     LONG m_nTrackX;
     BOOL m_bColumnDrag;
 
@@ -66,5 +69,7 @@ private:
     void DrawTrackBar(LONG x);
     // The scroll range and page from the shown rows.
     void UpdateScrollRange();
+    bool m_bSettingScrollRange;
+    unsigned m_nResizes;   // counts the sizes OnSize handled
     void AfterFocusMove(CPropTreeItem* pMovedTo);
 };

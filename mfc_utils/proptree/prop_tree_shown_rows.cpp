@@ -24,11 +24,25 @@ struct ShownChunk {
     size_t index = 0;   // the place in the chunk list plus the list's index base
     long height = 0;
     long top = 0;
+    bool setAside = false;   // out of the list; count is the rows that still name it
 };
 
-PropTreeShownRows::~PropTreeShownRows() { Clear(); }
+PropTreeShownRows::~PropTreeShownRows()
+{
+    Clear();
+    for (ShownChunk* chunk : m_setAside)
+        delete chunk;
+}
 
-bool PropTreeShownRows::Contains(const CPropTreeItem* pItem) { return pItem->m_pShownChunk != nullptr; }
+bool PropTreeShownRows::Contains(const CPropTreeItem* pItem)
+{
+    return pItem->m_pShownChunk && !pItem->m_pShownChunk->setAside;
+}
+
+CPropTreeItem* PropTreeShownRows::NextOf(const CPropTreeItem* pItem)
+{
+    return pItem->m_pShownChunk && pItem->m_pShownChunk->setAside ? nullptr : pItem->m_pNextVisible;
+}
 
 void PropTreeShownRows::InsertAfter(CPropTreeItem* pAfter, CPropTreeItem* pItem, long nHeight)
 {
@@ -50,6 +64,8 @@ void PropTreeShownRows::BeginRun(CPropTreeItem* pAfter)
 
 void PropTreeShownRows::Append(CPropTreeItem* pItem, long nHeight)
 {
+    if (pItem->m_pShownChunk)
+        Release(pItem);
     ShownChunk* chunk = m_run.chunk;
     const auto full = [this](const ShownChunk* c) { return c->count >= (c == m_run.start ? kMaxRows : kRunRows); };
     if (!chunk || full(chunk)) {
@@ -132,23 +148,33 @@ ShownChunk* PropTreeShownRows::SplitOff(ShownChunk* chunk, CPropTreeItem* pFrom,
     return second;
 }
 
-void PropTreeShownRows::Remove(CPropTreeItem* pItem)
+void PropTreeShownRows::Forget(CPropTreeItem* pItem)
 {
     if (Contains(pItem))
         RemoveRun(pItem, pItem);
+    if (pItem->m_pShownChunk)
+        Release(pItem);
 }
 
 void PropTreeShownRows::RemoveRun(CPropTreeItem* pFirst, CPropTreeItem* pLast)
 {
     CPropTreeItem* before = pFirst->m_pPrevVisible;
     CPropTreeItem* after = pLast->m_pNextVisible;
-    ShownChunk* firstChunk = pFirst->m_pShownChunk;
-    ShownChunk* lastChunk = pLast->m_pShownChunk;
-    const size_t from = PlaceOf(firstChunk);
-    const size_t to = PlaceOf(lastChunk);
+    const size_t from = PlaceOf(pFirst->m_pShownChunk);
+    const size_t to = PlaceOf(pLast->m_pShownChunk);
+    // The first and the last chunk may keep rows; those between go whole.
+    bool keptFirst = false, keptLast = false;
     for (size_t i = from; i <= to; ++i) {
         ShownChunk* chunk = m_chunks[i];
-        CutOut(chunk, i == from ? pFirst : chunk->first, i == to ? pLast : chunk->last);
+        CPropTreeItem* first = i == from ? pFirst : chunk->first;
+        CPropTreeItem* last = i == to ? pLast : chunk->last;
+        if (first == chunk->first && last == chunk->last) {
+            m_nTotal -= chunk->height;
+            continue;
+        }
+        CutOut(chunk, first, last);
+        keptFirst = keptFirst || i == from;
+        keptLast = keptLast || (i == to && to != from);
     }
     if (before)
         before->m_pNextVisible = after;
@@ -159,30 +185,31 @@ void PropTreeShownRows::RemoveRun(CPropTreeItem* pFirst, CPropTreeItem* pLast)
     else
         m_pLast = before;
 
-    // Every chunk from `from` to `to` is empty now but a first or last one that kept rows.
-    ShownChunk* keptLast = lastChunk != firstChunk && lastChunk->count ? lastChunk : nullptr;
-    const bool keptFirst = firstChunk->count != 0;
+    ShownChunk* firstChunk = m_chunks[from];
+    ShownChunk* lastChunk = m_chunks[to];
     m_nTopsValid = std::min(m_nTopsValid, from + 1);
-    EraseChunks(keptFirst ? from + 1 : from, keptLast ? to : to + 1);
+    SetAsideChunks(keptFirst ? from + 1 : from, keptLast ? to : to + 1);
     if (keptLast)
-        MergeIfSmall(keptLast);
+        MergeIfSmall(lastChunk);
     if (keptFirst)
         MergeIfSmall(firstChunk);
 }
 
-// Unlinks the rows of `chunk` from pFirst to pLast; the links around them stay for the caller.
+// Unlinks the rows of `chunk` from pFirst to pLast, not all of them; the links around them
+// stay for the caller.
 void PropTreeShownRows::CutOut(ShownChunk* chunk, CPropTreeItem* pFirst, CPropTreeItem* pLast)
 {
     CPropTreeItem* before = pFirst->m_pPrevVisible;
     CPropTreeItem* after = pLast->m_pNextVisible;
-    const bool fromStart = chunk->first == pFirst;
-    const bool toEnd = chunk->last == pLast;
-    size_t count = 0;
-    long height = 0;
+    if (chunk->first == pFirst)
+        chunk->first = after;
+    if (chunk->last == pLast)
+        chunk->last = before;
     for (CPropTreeItem* row = pFirst;;) {
         CPropTreeItem* next = row->m_pNextVisible;
-        ++count;
-        height += row->m_nShownHeight;
+        --chunk->count;
+        chunk->height -= row->m_nShownHeight;
+        m_nTotal -= row->m_nShownHeight;
         row->m_pShownChunk = nullptr;
         row->m_pPrevVisible = nullptr;
         row->m_pNextVisible = nullptr;
@@ -190,13 +217,22 @@ void PropTreeShownRows::CutOut(ShownChunk* chunk, CPropTreeItem* pFirst, CPropTr
             break;
         row = next;
     }
-    chunk->count -= count;
-    chunk->height -= height;
-    m_nTotal -= height;
-    if (fromStart)
-        chunk->first = chunk->count ? after : nullptr;
-    if (toEnd)
-        chunk->last = chunk->count ? before : nullptr;
+}
+
+// The row lets go of the chunk a collapse set aside with it, which goes with its last row.
+void PropTreeShownRows::Release(CPropTreeItem* pItem)
+{
+    ShownChunk* chunk = pItem->m_pShownChunk;
+    pItem->m_pShownChunk = nullptr;
+    pItem->m_pPrevVisible = nullptr;
+    pItem->m_pNextVisible = nullptr;
+    if (--chunk->count > 0)
+        return;
+    ShownChunk* moved = m_setAside.back();
+    m_setAside[chunk->index] = moved;
+    moved->index = chunk->index;
+    m_setAside.pop_back();
+    delete chunk;
 }
 
 void PropTreeShownRows::Clear()
@@ -221,7 +257,7 @@ void PropTreeShownRows::SetHeight(CPropTreeItem* pItem, long nHeight)
 {
     ShownChunk* chunk = pItem->m_pShownChunk;
     const long change = nHeight - pItem->m_nShownHeight;
-    if (!chunk || change == 0)
+    if (!Contains(pItem) || change == 0)
         return;
     pItem->m_nShownHeight = nHeight;
     chunk->height += change;
@@ -229,18 +265,33 @@ void PropTreeShownRows::SetHeight(CPropTreeItem* pItem, long nHeight)
     ChunkChanged(chunk);
 }
 
-// Deletes the chunks from place `from` up to `to` (not included). Taking rows out from the
-// front, as deleting them all does, drops the first chunks over and over: moving the index
-// base instead of renumbering keeps that constant time.
 void PropTreeShownRows::EraseChunks(size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i)
+        delete m_chunks[i];
+    DropChunks(from, to);
+}
+
+// The rows keep naming the chunks: a chunk goes when the last of them lets go.
+void PropTreeShownRows::SetAsideChunks(size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i) {
+        ShownChunk* chunk = m_chunks[i];
+        chunk->setAside = true;
+        chunk->index = m_setAside.size();
+        m_setAside.push_back(chunk);
+    }
+    DropChunks(from, to);
+}
+
+// Takes the chunks from place `from` up to `to` (not included) out of the list. Taking rows
+// out from the front, as deleting them all does, drops the first chunks over and over:
+// moving the index base instead of renumbering keeps that constant time.
+void PropTreeShownRows::DropChunks(size_t from, size_t to)
 {
     if (from >= to)
         return;
-    const auto begin = m_chunks.begin() + static_cast<std::ptrdiff_t>(from);
-    const auto end = m_chunks.begin() + static_cast<std::ptrdiff_t>(to);
-    for (auto it = begin; it != end; ++it)
-        delete *it;
-    m_chunks.erase(begin, end);
+    m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(from), m_chunks.begin() + static_cast<std::ptrdiff_t>(to));
     if (from == 0) {
         m_nIndexBase += to;
         m_nTopsValid = 0;

@@ -26,6 +26,10 @@ public:
     CPropTreeItem* First() const { return m_pFirst; }
     CPropTreeItem* Last() const { return m_pLast; }
     static bool Contains(const CPropTreeItem* pItem);
+    // The row after pItem in the list, null after the last and for a row that left it. A
+    // collapse leaves the rows it hides untouched, holding their old links and chunks
+    // until they are shown again or leave the tree; only this reads those links right.
+    static CPropTreeItem* NextOf(const CPropTreeItem* pItem);
     // Links pItem of the given height after pAfter (null: in front).
     void InsertAfter(CPropTreeItem* pAfter, CPropTreeItem* pItem, long nHeight);
     // Links many rows after pAfter (null: in front) in one pass: BeginRun, then Append for
@@ -33,9 +37,11 @@ public:
     void BeginRun(CPropTreeItem* pAfter);
     void Append(CPropTreeItem* pItem, long nHeight);
     void EndRun();
-    void Remove(CPropTreeItem* pItem);
-    // Unlinks the kept rows from pFirst to pLast, which follows it or is it.
+    // Unlinks the kept rows from pFirst to pLast, which follows it or is it. The chunks the
+    // run covers whole are set aside with their rows as they are.
     void RemoveRun(CPropTreeItem* pFirst, CPropTreeItem* pLast);
+    // Takes a row that leaves the tree out of the list, or out of a chunk set aside.
+    void Forget(CPropTreeItem* pItem);
     // Unlinks every row.
     void Clear();
 
@@ -64,6 +70,9 @@ private:
     ShownChunk* SplitOff(ShownChunk* chunk, CPropTreeItem* pFrom, CPropTreeItem* pBefore);
     void CutOut(ShownChunk* chunk, CPropTreeItem* pFirst, CPropTreeItem* pLast);
     void EraseChunks(size_t from, size_t to);
+    void SetAsideChunks(size_t from, size_t to);
+    void DropChunks(size_t from, size_t to);
+    void Release(CPropTreeItem* pItem);
     void MergeIfSmall(ShownChunk* chunk);
     void MergeIntoPrevious(ShownChunk* chunk);
     size_t PlaceOf(const ShownChunk* chunk) const;
@@ -78,6 +87,8 @@ private:
     size_t m_nTopsValid = 0;   // chunks before this index know their top
     long m_nTotal = 0;
     Run m_run;
+    // Chunks a collapse set aside, while rows still name them; a chunk's index is its place here.
+    std::vector<ShownChunk*> m_setAside;
 };
 
 } // namespace mfc_utils::detail
