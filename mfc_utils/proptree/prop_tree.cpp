@@ -596,13 +596,19 @@ std::vector<CPropTreeItem*> CPropTree::ForgetSelected()
     return selected;
 }
 
+// A focus that did not move may still change the selection: the list then paints it.
 void CPropTree::Reselect()
 {
     if (!m_pFocusedItem)
         return;
-    for (CPropTreeItem* item : ForgetSelected())
+    bool changed = !m_pFocusedItem->IsSelected();
+    for (CPropTreeItem* item : ForgetSelected()) {
+        changed = changed || (item != m_pFocusedItem && item->IsSelected());
         item->Select(FALSE);
+    }
     m_pFocusedItem->Select(TRUE);
+    if (changed && m_wndList.GetSafeHwnd())
+        m_wndList.Invalidate(TRUE);
 }
 
 // ---------------------------------------------------------------------------------
@@ -698,20 +704,17 @@ void CPropTree::RelayRows()
     m_pShownRows->Clear();
     m_bCallersList = false;
     m_bShownRowsStale = false;
-    CPropTreeItem* last = nullptr;
+    m_pShownRows->BeginRun(nullptr);
     for (CPropTreeItem* top = FirstShownChild(this, &m_RootItem); top; top = NextShownSibling(this, top))
-        last = ShowSubtree(last, top, false);
+        ShowSubtree(top, false);
+    m_pShownRows->EndRun();
 }
 
-// Links pTop and its shown descendants (bBelowOnly: only those) after pAnchor; returns the
-// last row linked.
-CPropTreeItem* CPropTree::ShowSubtree(CPropTreeItem* pAnchor, CPropTreeItem* pTop, bool bBelowOnly)
+// Appends pTop and its shown descendants (bBelowOnly: only those) to the kept rows' open run.
+void CPropTree::ShowSubtree(CPropTreeItem* pTop, bool bBelowOnly)
 {
-    for (CPropTreeItem* row = bBelowOnly ? NextShownWithin(this, pTop, pTop) : pTop; row; row = NextShownWithin(this, row, pTop)) {
-        m_pShownRows->InsertAfter(pAnchor, row, row->GetHeight());
-        pAnchor = row;
-    }
-    return pAnchor;
+    for (CPropTreeItem* row = bBelowOnly ? NextShownWithin(this, pTop, pTop) : pTop; row; row = NextShownWithin(this, row, pTop))
+        m_pShownRows->Append(row, row->GetHeight());
 }
 
 // The last row of pItem's shown subtree, of its children's when bAsIfExpanded.
@@ -732,8 +735,9 @@ void CPropTree::ShowInserted(CPropTreeItem* pItem, CPropTreeItem* pPrevSibling)
     const bool rootLevel = parent == &m_RootItem;
     if (!rootLevel && !(PropTreeShownRows::Contains(parent) && parent->IsExpanded()))
         return;
-    CPropTreeItem* anchor = pPrevSibling ? LastShownBelow(pPrevSibling, false) : rootLevel ? nullptr : parent;
-    ShowSubtree(anchor, pItem, false);
+    m_pShownRows->BeginRun(pPrevSibling ? LastShownBelow(pPrevSibling, false) : rootLevel ? nullptr : parent);
+    ShowSubtree(pItem, false);
+    m_pShownRows->EndRun();
 }
 
 void CPropTree::ExpandChanged(CPropTreeItem* pItem)
@@ -741,33 +745,29 @@ void CPropTree::ExpandChanged(CPropTreeItem* pItem)
     if (!KeepsShownRows() || !PropTreeShownRows::Contains(pItem))
         return;
     if (pItem->IsExpanded()) {
-        ShowSubtree(pItem, pItem, true);
+        m_pShownRows->BeginRun(pItem);
+        ShowSubtree(pItem, true);
+        m_pShownRows->EndRun();
         return;
     }
     CPropTreeItem* last = LastShownBelow(pItem, true);
-    if (last == pItem)
-        return;
-    for (CPropTreeItem* row = pItem->m_pNextVisible; row;) {
-        CPropTreeItem* next = row->m_pNextVisible;
-        m_pShownRows->Remove(row);
-        if (row == last)
-            break;
-        row = next;
-    }
+    if (last != pItem)
+        m_pShownRows->RemoveRun(pItem->m_pNextVisible, last);
 }
 
 // Takes a row that leaves the tree out of the shown rows; the children it keeps (the owner
 // vetoed their deletion) take its place and appear if it was collapsed.
 void CPropTree::Unshow(CPropTreeItem* pItem, bool bKeptChildrenAppear)
 {
-    if (!PropTreeShownRows::Contains(pItem))
+    const bool shown = PropTreeShownRows::Contains(pItem);
+    CPropTreeItem* anchor = shown ? pItem->m_pPrevVisible : nullptr;
+    m_pShownRows->Forget(pItem);
+    if (!shown || !bKeptChildrenAppear || !KeepsShownRows())
         return;
-    CPropTreeItem* anchor = pItem->m_pPrevVisible;
-    m_pShownRows->Remove(pItem);
-    if (!bKeptChildrenAppear || !KeepsShownRows())
-        return;
+    m_pShownRows->BeginRun(anchor);
     for (CPropTreeItem* kept = FirstShownChild(this, pItem); kept; kept = NextShownSibling(this, kept))
-        anchor = ShowSubtree(anchor, kept, false);
+        ShowSubtree(kept, false);
+    m_pShownRows->EndRun();
 }
 
 long CPropTree::ShownHeight()
@@ -833,6 +833,15 @@ void CPropTree::LayRow(CPropTreeItem* pItem)
     if (PropTreeShownRows::Contains(pItem))
         pItem->LayOut(CPropTreeItem::IndentOfDepth(DepthOf(pItem), PropTreeRowMetrics(*this).indent),
                       m_pShownRows->TopOf(pItem), RowRight());
+}
+
+CRect CPropTree::ListBelow(CPropTreeItem* pItem)
+{
+    CRect rc;
+    m_wndList.GetClientRect(&rc);
+    if (!m_bCallersList && !m_bShownRowsStale && PropTreeShownRows::Contains(pItem))
+        rc.top = std::clamp(m_pShownRows->TopOf(pItem) - m_ptOrigin.y, rc.top, rc.bottom);
+    return rc;
 }
 
 // The right end of the rows: the list's client area within its two-pixel frame.

@@ -265,7 +265,7 @@ private:
     void ShowInserted(CPropTreeItem* pItem, CPropTreeItem* pPrevSibling);
     void ExpandChanged(CPropTreeItem* pItem);
     void Unshow(CPropTreeItem* pItem, bool bKeptChildrenAppear);
-    CPropTreeItem* ShowSubtree(CPropTreeItem* pAnchor, CPropTreeItem* pTop, bool bBelowOnly);
+    void ShowSubtree(CPropTreeItem* pTop, bool bBelowOnly);
     CPropTreeItem* LastShownBelow(CPropTreeItem* pItem, bool bAsIfExpanded);
     // The scroll height: the root's own row and the shown rows.
     long ShownHeight();
@@ -273,6 +273,9 @@ private:
     void PaintRows(CDC* pDC, const RECT& rc, const RECT& clip);
     // Lays a shown row out where a paint now would put it.
     void LayRow(CPropTreeItem* pItem);
+    // The list's client area from a shown row's top down; all of it when the row's place
+    // is not kept.
+    CRect ListBelow(CPropTreeItem* pItem);
     long RowRight();
     // Rows laid out at another place since their last OnMove.
     void NoteMoveDue(CPropTreeItem* pItem);

@@ -6,6 +6,7 @@
 #include "prop_tree_accessible.h"
 #include "prop_tree_rows.h"
 #include "prop_tree_row_metrics.h"
+#include "prop_tree_shown_rows.h"
 
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace {
 
 using mfc_utils::detail::PropTreeRowMetrics;
+using mfc_utils::detail::PropTreeShownRows;
 
 // Selects an object for the lifetime of the scope.
 class SelectScope {
@@ -73,7 +75,7 @@ CPropTreeItem::CPropTreeItem(const CPropTreeItem& other)
       m_ptLocation(other.m_ptLocation), m_rcAttribute(other.m_rcAttribute), m_nCtrlID(other.m_nCtrlID),
       m_dwState(other.m_dwState), m_bCommitted(other.m_bCommitted), m_rcExpand(other.m_rcExpand),
       m_rcCheckBox(other.m_rcCheckBox), m_pParent(other.m_pParent), m_pSibling(other.m_pSibling),
-      m_pChild(other.m_pChild), m_pNextVisible(other.m_pNextVisible), m_pPrevVisible(nullptr),
+      m_pChild(other.m_pChild), m_pNextVisible(PropTreeShownRows::NextOf(&other)), m_pPrevVisible(nullptr),
       m_pLastChild(nullptr), m_pShownChunk(nullptr), m_nShownHeight(0),
       m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false), m_bMoveDue(false)
 {
@@ -95,7 +97,7 @@ CPropTreeItem& CPropTreeItem::operator=(const CPropTreeItem& other)
         m_pParent = other.m_pParent;
         m_pSibling = other.m_pSibling;
         m_pChild = other.m_pChild;
-        m_pNextVisible = other.m_pNextVisible;
+        m_pNextVisible = PropTreeShownRows::NextOf(&other);
         if (IsSelected() && m_pPropOwner && m_bInTree)
             m_pPropOwner->NoteSelected(this);
     }
@@ -179,7 +181,7 @@ CPropTreeItem* CPropTreeItem::GetNextVisible() const
 {
     if (m_pPropOwner && m_bInTree)
         m_pPropOwner->EnsureShownRows();
-    return m_pNextVisible;
+    return PropTreeShownRows::NextOf(this);
 }
 void CPropTreeItem::SetParent(CPropTreeItem* pParent)
 {

@@ -19,12 +19,31 @@ constexpr long kLineStep = 21;
 constexpr int kTrackBarHalfWidth = 2;
 constexpr int kLeftMargin = 16;
 
+// Marks the window's frame (the scroll bar) for the next paint, leaving the client area alone.
+void InvalidateFrame(HWND hwnd)
+{
+    RECT client, window;
+    ::GetClientRect(hwnd, &client);
+    ::GetWindowRect(hwnd, &window);
+    ::MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&window), 2);
+    if (::EqualRect(&client, &window))
+        return;
+    HRGN frame = ::CreateRectRgnIndirect(&window);
+    HRGN inside = ::CreateRectRgnIndirect(&client);
+    ::CombineRgn(frame, frame, inside, RGN_DIFF);
+    ::RedrawWindow(hwnd, nullptr, frame, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE | RDW_NOCHILDREN);
+    ::DeleteObject(inside);
+    ::DeleteObject(frame);
+}
+
 // Sets the scroll bar and lets it repaint with the next paint: redrawing it at once costs
-// milliseconds here, and moving the focus row by row scrolls at every step.
+// milliseconds here, and moving the focus row by row scrolls at every step. The frame is
+// marked before the change: a bar that comes or goes resizes the list, and the paint of the
+// resized list draws the new frame.
 void SetScrollInfoDeferred(HWND hwnd, SCROLLINFO& si)
 {
+    InvalidateFrame(hwnd);
     ::SetScrollInfo(hwnd, SB_VERT, &si, FALSE);
-    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE | RDW_NOCHILDREN);
 }
 
 } // namespace
@@ -45,7 +64,10 @@ BEGIN_MESSAGE_MAP(CPropTreeList, CWnd)
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
-CPropTreeList::CPropTreeList() : m_pPropOwner(nullptr), m_nTrackX(0), m_bColumnDrag(FALSE) {}
+CPropTreeList::CPropTreeList()
+    : m_pPropOwner(nullptr), m_nTrackX(0), m_bColumnDrag(FALSE), m_bSettingScrollRange(false), m_nResizes(0)
+{
+}
 
 CPropTreeList::~CPropTreeList() { CPropTreeCursors::Release(m_pCursors); }
 
@@ -84,6 +106,7 @@ void CPropTreeList::RecreateBackBuffer(int cx, int cy)
     if (m_szBackBuffer.cx >= cx && m_szBackBuffer.cy >= cy)
         return;
     m_szBackBuffer.SetSize(cx, cy);
+    m_dcBackBuffer.DeleteDC();
     m_bmpBackBuffer.DeleteObject();
     HWND desktop = ::GetDesktopWindow();
     HDC screen = ::GetWindowDC(desktop);
@@ -91,6 +114,9 @@ void CPropTreeList::RecreateBackBuffer(int cx, int cy)
     const UINT bits = static_cast<UINT>(::GetDeviceCaps(screen, BITSPIXEL));
     ::ReleaseDC(desktop, screen);
     m_bmpBackBuffer.CreateBitmap(cx, cy, planes, bits, nullptr);
+    m_dcBackBuffer.CreateCompatibleDC(nullptr);
+    if (m_bmpBackBuffer.m_hObject)
+        m_dcBackBuffer.SelectObject(&m_bmpBackBuffer);
 }
 
 void CPropTreeList::OnSize(UINT nType, int cx, int cy)
@@ -98,9 +124,13 @@ void CPropTreeList::OnSize(UINT nType, int cx, int cy)
     CWnd::OnSize(nType, cx, cy);
     RecreateBackBuffer(cx, cy);
     if (m_pPropOwner) {
-        UpdateResize();
+        // A scroll bar that comes or goes with a new range resizes the list from inside
+        // UpdateScrollRange, which sets that range itself; the column follows the tree.
+        if (!m_bSettingScrollRange)
+            UpdateResize();
         Invalidate(TRUE);
         UpdateWindow();
+        ++m_nResizes;
         m_pPropOwner->UpdateMoveAllItems();
     }
 }
@@ -109,6 +139,12 @@ void CPropTreeList::UpdateResize()
 {
     if (!m_pPropOwner || !GetSafeHwnd())
         return;
+    UpdateScrollRange();
+    m_pPropOwner->SetColumn(m_pPropOwner->GetColumn());
+}
+
+void CPropTreeList::UpdateScrollRange()
+{
     CRect rc;
     GetClientRect(&rc);
     const long page = rc.Height() + 1;
@@ -123,9 +159,9 @@ void CPropTreeList::UpdateResize()
     si.nMin = 0;
     si.nMax = total;
     si.nPage = static_cast<UINT>(page);
+    m_bSettingScrollRange = true;
     SetScrollInfoDeferred(m_hWnd, si);
-
-    m_pPropOwner->SetColumn(m_pPropOwner->GetColumn());
+    m_bSettingScrollRange = false;
 }
 
 void CPropTreeList::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
@@ -168,19 +204,16 @@ void CPropTreeList::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 void CPropTreeList::OnPaint()
 {
     CPaintDC dc(this);
-    if (!m_pPropOwner)
+    const HDC mem = m_dcBackBuffer.GetSafeHdc();
+    if (!m_pPropOwner || !mem)
         return;
     CRect clipBox;
     dc.GetClipBox(&clipBox);
 
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    const HDC mem = memory.GetSafeHdc();
-    HGDIOBJ oldBitmap = m_bmpBackBuffer.m_hObject ? ::SelectObject(mem, m_bmpBackBuffer.m_hObject) : nullptr;
-
+    const int saved = ::SaveDC(mem);
     CRect rc;
     GetClientRect(&rc);
-    HGDIOBJ oldBrush = ::SelectObject(mem, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::SelectObject(mem, ::GetSysColorBrush(COLOR_BTNFACE));
     ::PatBlt(mem, rc.left, rc.top, rc.Width(), rc.Height(), PATCOPY);
     rc.DeflateRect(2, 2);
     if (!m_pPropOwner->IsWindowEnabled())
@@ -196,15 +229,12 @@ void CPropTreeList::OnPaint()
     HRGN content = ::CreateRectRgnIndirect(&rc);
     ::SelectClipRgn(mem, content);
 
-    m_pPropOwner->PaintRows(&memory, rc, clipBox);
+    m_pPropOwner->PaintRows(&m_dcBackBuffer, rc, clipBox);
 
-    ::SelectClipRgn(mem, nullptr);
+    ::RestoreDC(mem, saved);
     ::DeleteObject(content);
     ::BitBlt(dc.GetSafeHdc(), clipBox.left, clipBox.top, clipBox.Width(), clipBox.Height(), mem,
              clipBox.left, clipBox.top, SRCCOPY);
-    ::SelectObject(mem, oldBrush);
-    if (oldBitmap)
-        ::SelectObject(mem, oldBitmap);
 }
 
 BOOL CPropTreeList::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
@@ -226,11 +256,21 @@ BOOL CPropTreeList::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 void CPropTreeList::ExpandStep(CPropTreeItem* pItem, BOOL bExpand)
 {
+    const long offset = m_pPropOwner->GetOrigin().y;
     pItem->Expand(bExpand);
-    UpdateResize();
-    Invalidate(TRUE);
-    // The synchronous paint makes the visible list current before the focus is checked.
-    UpdateWindow();
+    // The rows above the toggled one stay. Marked before the range is set: when the scroll
+    // bar comes or goes, the list resized over it costs less (as measured under Wine).
+    const CRect changed = m_pPropOwner->ListBelow(pItem);
+    InvalidateRect(&changed, TRUE);
+    // The column stays: it follows the tree's width, not the list's.
+    const unsigned resizes = m_nResizes;
+    UpdateScrollRange();
+    // A scroll bar that came or went resized the list, which painted itself whole.
+    if (m_nResizes == resizes) {
+        if (m_pPropOwner->GetOrigin().y != offset)
+            Invalidate(TRUE);
+        UpdateWindow();
+    }
     CheckVisibleFocus();
 }
 

@@ -53,6 +53,9 @@ protected:
     CPropTree* m_pPropOwner;
     CBitmap m_bmpBackBuffer;
     CSize m_szBackBuffer;
+    // Holds the back buffer from one paint to the next; each paint starts from its state
+    // when made.
+    CDC m_dcBackBuffer;
     LONG m_nTrackX;
     BOOL m_bColumnDrag;
 
@@ -67,5 +70,9 @@ private:
     bool FocusStep(CPropTreeItem*& pItem);
     LRESULT Ask(UINT nCode, CPropTreeItem*& pItem);
     void DrawTrackBar(LONG x);
+    // The scroll range and page from the shown rows.
+    void UpdateScrollRange();
+    bool m_bSettingScrollRange;
+    unsigned m_nResizes;   // counts the sizes OnSize handled
     void AfterFocusMove(CPropTreeItem* pMovedTo);
 };

@@ -8,10 +8,12 @@ namespace mfc_utils::detail {
 
 namespace {
 
-// A chunk splits above kMaxRows; one that shrinks below kMinRows joins its predecessor
-// when both fit into one.
+// A chunk takes at most kMaxRows; one that shrinks below kMinRows joins its predecessor
+// when both fit into one. A run of rows fills its new chunks to kRunRows, leaving room for
+// rows inserted among them later.
 constexpr size_t kMaxRows = 512;
 constexpr size_t kMinRows = 64;
+constexpr size_t kRunRows = 384;
 
 } // namespace
 
@@ -22,88 +24,215 @@ struct ShownChunk {
     size_t index = 0;   // the place in the chunk list plus the list's index base
     long height = 0;
     long top = 0;
+    bool setAside = false;   // out of the list; count is the rows that still name it
 };
 
-PropTreeShownRows::~PropTreeShownRows() { Clear(); }
-
-bool PropTreeShownRows::Contains(const CPropTreeItem* pItem) { return pItem->m_pShownChunk != nullptr; }
-
-void PropTreeShownRows::LinkAfter(CPropTreeItem* pAfter, CPropTreeItem* pItem)
+PropTreeShownRows::~PropTreeShownRows()
 {
-    CPropTreeItem* next = pAfter ? pAfter->m_pNextVisible : m_pFirst;
-    pItem->m_pPrevVisible = pAfter;
-    pItem->m_pNextVisible = next;
-    if (pAfter)
-        pAfter->m_pNextVisible = pItem;
-    else
-        m_pFirst = pItem;
-    if (next)
-        next->m_pPrevVisible = pItem;
-    else
-        m_pLast = pItem;
+    Clear();
+    for (ShownChunk* chunk : m_setAside)
+        delete chunk;
 }
 
-void PropTreeShownRows::Unlink(CPropTreeItem* pItem)
+bool PropTreeShownRows::Contains(const CPropTreeItem* pItem)
 {
-    CPropTreeItem* prev = pItem->m_pPrevVisible;
-    CPropTreeItem* next = pItem->m_pNextVisible;
-    if (prev)
-        prev->m_pNextVisible = next;
-    else
-        m_pFirst = next;
-    if (next)
-        next->m_pPrevVisible = prev;
-    else
-        m_pLast = prev;
-    pItem->m_pPrevVisible = nullptr;
-    pItem->m_pNextVisible = nullptr;
+    return pItem->m_pShownChunk && !pItem->m_pShownChunk->setAside;
+}
+
+CPropTreeItem* PropTreeShownRows::NextOf(const CPropTreeItem* pItem)
+{
+    return pItem->m_pShownChunk && pItem->m_pShownChunk->setAside ? nullptr : pItem->m_pNextVisible;
 }
 
 void PropTreeShownRows::InsertAfter(CPropTreeItem* pAfter, CPropTreeItem* pItem, long nHeight)
 {
-    ShownChunk* chunk = nullptr;
-    if (pAfter) {
-        chunk = pAfter->m_pShownChunk;
-    } else if (!m_chunks.empty()) {
-        chunk = m_chunks.front();
-    } else {
-        chunk = NewChunkAt(0);
+    BeginRun(pAfter);
+    Append(pItem, nHeight);
+    EndRun();
+}
+
+void PropTreeShownRows::BeginRun(CPropTreeItem* pAfter)
+{
+    m_run.last = pAfter;
+    m_run.next = pAfter ? pAfter->m_pNextVisible : m_pFirst;
+    m_run.first = nullptr;
+    m_run.start = pAfter ? pAfter->m_pShownChunk : m_chunks.empty() ? nullptr : m_chunks.front();
+    m_run.chunk = m_run.start;
+    m_run.tail = nullptr;
+    m_run.fresh.clear();
+}
+
+void PropTreeShownRows::Append(CPropTreeItem* pItem, long nHeight)
+{
+    if (pItem->m_pShownChunk)
+        Release(pItem);
+    ShownChunk* chunk = m_run.chunk;
+    const auto full = [this](const ShownChunk* c) { return c->count >= (c == m_run.start ? kMaxRows : kRunRows); };
+    if (!chunk || full(chunk)) {
+        // The rows that followed the start within its chunk make a chunk of their own.
+        if (chunk && m_run.next && m_run.next->m_pShownChunk == chunk)
+            m_run.tail = SplitOff(chunk, m_run.next, m_run.last);
+        if (!chunk || full(chunk))
+            StartFreshChunk();
+        chunk = m_run.chunk;
     }
-    LinkAfter(pAfter, pItem);
-    if (!pAfter || chunk->count == 0)
+    CPropTreeItem* last = m_run.last;
+    pItem->m_pPrevVisible = last;
+    if (last)
+        last->m_pNextVisible = pItem;
+    else
+        m_pFirst = pItem;
+    if (!m_run.first)
+        m_run.first = pItem;
+    if (chunk->count == 0 || chunk->first == m_run.next)
         chunk->first = pItem;
-    if (chunk->last == pAfter || chunk->count == 0)
+    if (chunk->count == 0 || chunk->last == last)
         chunk->last = pItem;
     pItem->m_pShownChunk = chunk;
     pItem->m_nShownHeight = nHeight;
     ++chunk->count;
     chunk->height += nHeight;
     m_nTotal += nHeight;
-    ChunkChanged(chunk);
-    if (chunk->count > kMaxRows)
-        Split(chunk);
+    m_run.last = pItem;
 }
 
-void PropTreeShownRows::Remove(CPropTreeItem* pItem)
+void PropTreeShownRows::EndRun()
+{
+    if (!m_run.first)
+        return;
+    CPropTreeItem* last = m_run.last;
+    last->m_pNextVisible = m_run.next;
+    if (m_run.next)
+        m_run.next->m_pPrevVisible = last;
+    else
+        m_pLast = last;
+    // The new chunks go after the start chunk, the tail after them, in one insertion.
+    const size_t place = m_run.start ? PlaceOf(m_run.start) + 1 : 0;
+    if (m_run.tail)
+        m_run.fresh.push_back(m_run.tail);
+    if (!m_run.fresh.empty()) {
+        m_chunks.insert(m_chunks.begin() + static_cast<std::ptrdiff_t>(place), m_run.fresh.begin(), m_run.fresh.end());
+        Renumber(place);
+        m_run.fresh.clear();
+    }
+    m_nTopsValid = std::min(m_nTopsValid, place);
+    if (m_run.tail)
+        MergeIfSmall(m_run.tail);
+}
+
+void PropTreeShownRows::StartFreshChunk()
+{
+    m_run.chunk = new ShownChunk;
+    m_run.fresh.push_back(m_run.chunk);
+}
+
+// Moves the rows of `chunk` from pFrom to its last into a new chunk, not yet listed; the
+// chunk then ends with pBefore (null: no row stays in it).
+ShownChunk* PropTreeShownRows::SplitOff(ShownChunk* chunk, CPropTreeItem* pFrom, CPropTreeItem* pBefore)
+{
+    auto* second = new ShownChunk;
+    second->first = pFrom;
+    second->last = chunk->last;
+    for (CPropTreeItem* row = pFrom;; row = row->m_pNextVisible) {
+        row->m_pShownChunk = second;
+        second->height += row->m_nShownHeight;
+        ++second->count;
+        if (row == chunk->last)
+            break;
+    }
+    chunk->count -= second->count;
+    chunk->height -= second->height;
+    chunk->last = pBefore;
+    if (!chunk->count)
+        chunk->first = nullptr;
+    return second;
+}
+
+void PropTreeShownRows::Forget(CPropTreeItem* pItem)
+{
+    if (Contains(pItem))
+        RemoveRun(pItem, pItem);
+    if (pItem->m_pShownChunk)
+        Release(pItem);
+}
+
+void PropTreeShownRows::RemoveRun(CPropTreeItem* pFirst, CPropTreeItem* pLast)
+{
+    CPropTreeItem* before = pFirst->m_pPrevVisible;
+    CPropTreeItem* after = pLast->m_pNextVisible;
+    const size_t from = PlaceOf(pFirst->m_pShownChunk);
+    const size_t to = PlaceOf(pLast->m_pShownChunk);
+    // The first and the last chunk may keep rows; those between go whole.
+    bool keptFirst = false, keptLast = false;
+    for (size_t i = from; i <= to; ++i) {
+        ShownChunk* chunk = m_chunks[i];
+        CPropTreeItem* first = i == from ? pFirst : chunk->first;
+        CPropTreeItem* last = i == to ? pLast : chunk->last;
+        if (first == chunk->first && last == chunk->last) {
+            m_nTotal -= chunk->height;
+            continue;
+        }
+        CutOut(chunk, first, last);
+        keptFirst = keptFirst || i == from;
+        keptLast = keptLast || (i == to && to != from);
+    }
+    if (before)
+        before->m_pNextVisible = after;
+    else
+        m_pFirst = after;
+    if (after)
+        after->m_pPrevVisible = before;
+    else
+        m_pLast = before;
+
+    ShownChunk* firstChunk = m_chunks[from];
+    ShownChunk* lastChunk = m_chunks[to];
+    m_nTopsValid = std::min(m_nTopsValid, from + 1);
+    SetAsideChunks(keptFirst ? from + 1 : from, keptLast ? to : to + 1);
+    if (keptLast)
+        MergeIfSmall(lastChunk);
+    if (keptFirst)
+        MergeIfSmall(firstChunk);
+}
+
+// Unlinks the rows of `chunk` from pFirst to pLast, not all of them; the links around them
+// stay for the caller.
+void PropTreeShownRows::CutOut(ShownChunk* chunk, CPropTreeItem* pFirst, CPropTreeItem* pLast)
+{
+    CPropTreeItem* before = pFirst->m_pPrevVisible;
+    CPropTreeItem* after = pLast->m_pNextVisible;
+    if (chunk->first == pFirst)
+        chunk->first = after;
+    if (chunk->last == pLast)
+        chunk->last = before;
+    for (CPropTreeItem* row = pFirst;;) {
+        CPropTreeItem* next = row->m_pNextVisible;
+        --chunk->count;
+        chunk->height -= row->m_nShownHeight;
+        m_nTotal -= row->m_nShownHeight;
+        row->m_pShownChunk = nullptr;
+        row->m_pPrevVisible = nullptr;
+        row->m_pNextVisible = nullptr;
+        if (row == pLast)
+            break;
+        row = next;
+    }
+}
+
+// The row lets go of the chunk a collapse set aside with it, which goes with its last row.
+void PropTreeShownRows::Release(CPropTreeItem* pItem)
 {
     ShownChunk* chunk = pItem->m_pShownChunk;
-    if (!chunk)
-        return;
-    if (chunk->first == pItem)
-        chunk->first = pItem->m_pNextVisible;
-    if (chunk->last == pItem)
-        chunk->last = pItem->m_pPrevVisible;
-    Unlink(pItem);
     pItem->m_pShownChunk = nullptr;
-    --chunk->count;
-    chunk->height -= pItem->m_nShownHeight;
-    m_nTotal -= pItem->m_nShownHeight;
-    if (chunk->count == 0)
-        EraseChunk(chunk);
-    else if (chunk->count < kMinRows && PlaceOf(chunk) > 0 && m_chunks[PlaceOf(chunk) - 1]->count + chunk->count <= kMaxRows)
-        MergeIntoPrevious(chunk);
-    else
-        ChunkChanged(chunk);
+    pItem->m_pPrevVisible = nullptr;
+    pItem->m_pNextVisible = nullptr;
+    if (--chunk->count > 0)
+        return;
+    ShownChunk* moved = m_setAside.back();
+    m_setAside[chunk->index] = moved;
+    moved->index = chunk->index;
+    m_setAside.pop_back();
+    delete chunk;
 }
 
 void PropTreeShownRows::Clear()
@@ -128,7 +257,7 @@ void PropTreeShownRows::SetHeight(CPropTreeItem* pItem, long nHeight)
 {
     ShownChunk* chunk = pItem->m_pShownChunk;
     const long change = nHeight - pItem->m_nShownHeight;
-    if (!chunk || change == 0)
+    if (!Contains(pItem) || change == 0)
         return;
     pItem->m_nShownHeight = nHeight;
     chunk->height += change;
@@ -136,50 +265,52 @@ void PropTreeShownRows::SetHeight(CPropTreeItem* pItem, long nHeight)
     ChunkChanged(chunk);
 }
 
-ShownChunk* PropTreeShownRows::NewChunkAt(size_t index)
+void PropTreeShownRows::EraseChunks(size_t from, size_t to)
 {
-    auto* chunk = new ShownChunk;
-    m_chunks.insert(m_chunks.begin() + static_cast<std::ptrdiff_t>(index), chunk);
-    Renumber(index);
-    return chunk;
+    for (size_t i = from; i < to; ++i)
+        delete m_chunks[i];
+    DropChunks(from, to);
 }
 
-// Taking rows out from the front, as deleting them all does, drops the first chunk over
-// and over: moving the index base instead of renumbering keeps that constant time.
-void PropTreeShownRows::EraseChunk(ShownChunk* chunk)
+// The rows keep naming the chunks: a chunk goes when the last of them lets go.
+void PropTreeShownRows::SetAsideChunks(size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i) {
+        ShownChunk* chunk = m_chunks[i];
+        chunk->setAside = true;
+        chunk->index = m_setAside.size();
+        m_setAside.push_back(chunk);
+    }
+    DropChunks(from, to);
+}
+
+// Takes the chunks from place `from` up to `to` (not included) out of the list. Taking rows
+// out from the front, as deleting them all does, drops the first chunks over and over:
+// moving the index base instead of renumbering keeps that constant time.
+void PropTreeShownRows::DropChunks(size_t from, size_t to)
+{
+    if (from >= to)
+        return;
+    m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(from), m_chunks.begin() + static_cast<std::ptrdiff_t>(to));
+    if (from == 0) {
+        m_nIndexBase += to;
+        m_nTopsValid = 0;
+    } else {
+        Renumber(from);
+    }
+}
+
+void PropTreeShownRows::MergeIfSmall(ShownChunk* chunk)
 {
     const size_t place = PlaceOf(chunk);
-    delete chunk;
-    if (place == 0) {
-        m_chunks.pop_front();
-        ++m_nIndexBase;
-        m_nTopsValid = 0;
-        return;
-    }
-    m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(place));
-    Renumber(place);
-}
-
-void PropTreeShownRows::Split(ShownChunk* chunk)
-{
-    ShownChunk* second = NewChunkAt(PlaceOf(chunk) + 1);
-    CPropTreeItem* row = chunk->last;
-    for (size_t moved = 0; moved < chunk->count / 2; ++moved, row = row->m_pPrevVisible) {
-        row->m_pShownChunk = second;
-        second->height += row->m_nShownHeight;
-        ++second->count;
-    }
-    second->first = row->m_pNextVisible;
-    second->last = chunk->last;
-    chunk->last = row;
-    chunk->count -= second->count;
-    chunk->height -= second->height;
-    ChunkChanged(chunk);
+    if (chunk->count < kMinRows && place > 0 && m_chunks[place - 1]->count + chunk->count <= kMaxRows)
+        MergeIntoPrevious(chunk);
 }
 
 void PropTreeShownRows::MergeIntoPrevious(ShownChunk* chunk)
 {
-    ShownChunk* previous = m_chunks[PlaceOf(chunk) - 1];
+    const size_t place = PlaceOf(chunk);
+    ShownChunk* previous = m_chunks[place - 1];
     for (CPropTreeItem* row = chunk->first;; row = row->m_pNextVisible) {
         row->m_pShownChunk = previous;
         if (row == chunk->last)
@@ -188,7 +319,7 @@ void PropTreeShownRows::MergeIntoPrevious(ShownChunk* chunk)
     previous->last = chunk->last;
     previous->count += chunk->count;
     previous->height += chunk->height;
-    EraseChunk(chunk);
+    EraseChunks(place, place + 1);
     ChunkChanged(previous);
 }
 

@@ -43,6 +43,39 @@ void scroll(HWND list, int code, int pos = 0) { ::SendMessageW(list, WM_VSCROLL,
 
 LRESULT wheel(HWND list, short delta) { return ::SendMessageW(list, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0); }
 
+// Top (0..20) over Tall (21..41, collapsed, thirty rows: more than the list's 200 pixels),
+// Tail (42..62) and Small (63..83, collapsed, two rows). Collapsed, everything fits.
+struct TallRows {
+    TallRows()
+    {
+        top = host.add(L"Top", nullptr, true);
+        tall = host.add(L"Tall", top);
+        for (int i = 0; i < 30; ++i)
+            rows.push_back(host.add(L"row", tall));
+        tail = host.add(L"Tail", top);
+        small = host.add(L"Small", top);
+        host.add(L"small 1", small);
+        host.add(L"small 2", small);
+        host.paint();
+    }
+    void toggle(TestItem* item, UINT vk)
+    {
+        host.tree.SetFocusedItem(item);
+        ::UpdateWindow(host.list());
+        host.key(vk);
+    }
+    bool scroll_bar_shown() const
+    {
+        RECT window, client;
+        ::GetWindowRect(host.list(), &window);
+        ::GetClientRect(host.list(), &client);
+        return window.right - window.left > client.right;
+    }
+    TreeHost host;
+    TestItem *top, *tall, *tail, *small;
+    std::vector<TestItem*> rows;
+};
+
 } // namespace
 
 TEST(PropTreeList, MouseActionsSendTheirNotifications)
@@ -412,4 +445,57 @@ TEST(PropTreeList, ThumbTrackBeyondSixteenBits)
     EXPECT_EQ(70000, host.tree.GetOrigin().y) << "not thrown back to the low 16 bits";
     scroll(list, SB_THUMBTRACK, 300);
     EXPECT_EQ(300, host.tree.GetOrigin().y) << "other positions are taken as they come";
+}
+
+// Expanding and collapsing bring the scroll bar and take it away, which resizes the list;
+// scrolling moves its thumb. After each step and its paint the list, frame and all, shows
+// what painting it all again shows.
+TEST(PropTreeList, EachStepLeavesWhatAFullRepaintShows)
+{
+    TallRows t;
+    const HWND list = t.host.list();
+    const struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool barAfter;
+    } steps[] = {
+        {"expanding brings the scroll bar", [&] { t.toggle(t.tall, VK_RIGHT); }, true},
+        {"collapsing takes it away", [&] { t.toggle(t.tall, VK_LEFT); }, false},
+        {"expanding again", [&] { t.toggle(t.tall, VK_RIGHT); }, true},
+        {"a line down", [&] { scroll(list, SB_LINEDOWN); }, true},
+        {"a page down", [&] { scroll(list, SB_PAGEDOWN); }, true},
+        {"a wheel notch down", [&] { wheel(list, -WHEEL_DELTA); }, true},
+        {"the thumb dragged", [&] { scroll(list, SB_THUMBTRACK, 300); }, true},
+        {"expanding below while the bar stays", [&] { t.toggle(t.small, VK_RIGHT); }, true},
+        {"collapsing it again", [&] { t.toggle(t.small, VK_LEFT); }, true},
+        {"down from the last row selects it", [&] { t.host.key(VK_DOWN); }, true},
+        {"home scrolls to the first row", [&] { t.host.key(VK_HOME); }, true},
+        {"end scrolls to the last", [&] { t.host.key(VK_END); }, true},
+        {"collapsing from far down: the view returns to the top", [&] { t.toggle(t.tall, VK_LEFT); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        ::UpdateWindow(list);
+        ASSERT_EQ(step.barAfter, t.scroll_bar_shown());
+        const std::vector<COLORREF> shown = capture_window(list);
+        ::RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        EXPECT_EQ(shown, capture_window(list));
+    }
+}
+
+// However the scroll bar changes, a step draws each row it shows once.
+TEST(PropTreeList, ExpandingAndCollapsingDrawEachShownRowOnce)
+{
+    TallRows t;
+    t.toggle(t.tall, VK_RIGHT);
+    ASSERT_TRUE(t.scroll_bar_shown());
+    for (size_t i = 0; i < t.rows.size(); ++i)
+        EXPECT_EQ(i < 8 ? 1 : 0, t.rows[i]->draws) << "row " << i << ", the list shows rows 0 to 7";
+
+    t.tail->draws = t.small->draws = 0;
+    t.toggle(t.tall, VK_LEFT);
+    ASSERT_FALSE(t.scroll_bar_shown());
+    EXPECT_EQ(1, t.tail->draws);
+    EXPECT_EQ(1, t.small->draws);
 }

@@ -104,6 +104,9 @@ void check_kept(TreeHost& host)
     std::map<unsigned, CPropTreeItem*> firstWithId;
     for (CPropTreeItem* item : all_items(tree)) {
         ASSERT_EQ(shown.count(item) ? 1 : 0, tree.IsItemVisible(item));
+        if (!shown.count(item)) {
+            ASSERT_EQ(nullptr, item->GetNextVisible()) << "a hidden row has no next row";
+        }
         firstWithId.emplace(item->GetCtrlID(), item);
     }
     for (const auto& [id, first] : firstWithId)
@@ -276,6 +279,90 @@ TEST(PropTreeRandom, InvariantsHoldThroughEveryOperation)
             if (CPropTreeItem* found = host.tree.FindItem(static_cast<unsigned>(rng() % 40))) {
                 ASSERT_TRUE(alive(found));
             }
+        }
+    }
+    EXPECT_TRUE(TestItem::alive().empty()) << "every tree destroyed its items";
+}
+
+// Wide headings, collapsed and expanded by themselves, while rows come and go inside them
+// shown or hidden: what a collapse leaves in the rows it hides never shows through.
+TEST(PropTreeRandom, WideHeadingsCollapsedAndExpandedThroughEveryOperation)
+{
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        TreeHost host;
+        std::mt19937 rng(seed);
+        std::vector<CPropTreeItem*> headings;
+        for (int h = 0; h < 3; ++h) {
+            CPropTreeItem* heading = host.tree.InsertItem(new TestItem(L"heading", 21), nullptr, false);
+            heading->Expand(rng() % 2 != 0);
+            headings.push_back(heading);
+            CPropTreeItem* sub = nullptr;
+            for (int row = 0; row < 1500; ++row) {
+                auto* item = new TestItem(L"row", 15 + static_cast<long>(rng() % 12));
+                item->Expand(rng() % 2 != 0);
+                // Now and then a sub-heading that takes the next rows.
+                CPropTreeItem* parent = sub && rng() % 4 ? sub : heading;
+                host.tree.InsertItem(item, parent, false);
+                if (rng() % 300 == 0)
+                    sub = item;
+            }
+        }
+        host.tree.UpdatedItems();
+        auto pick = [&rng](const std::vector<CPropTreeItem*>& items) -> CPropTreeItem* {
+            return items.empty() ? nullptr : items[rng() % items.size()];
+        };
+
+        for (int step = 0; step < 60; ++step) {
+            const std::vector<CPropTreeItem*> items = all_items(host.tree);
+            CPropTreeItem* heading = pick(headings);
+            switch (rng() % 8) {
+            case 0:
+            case 1:
+                heading->Expand(!heading->IsExpanded());
+                break;
+            case 2:
+                host.tree.SetFocusedItem(heading);
+                host.key(heading->IsExpanded() ? VK_LEFT : VK_RIGHT);
+                break;
+            case 3:
+                if (CPropTreeItem* item = pick(items)) {
+                    if (std::find(headings.begin(), headings.end(), item) == headings.end())
+                        host.tree.DeleteItem(item);
+                }
+                break;
+            case 4:
+                if (CPropTreeItem* item = pick(items)) {
+                    auto* added = new TestItem(L"added", 21);
+                    if (rng() % 2)
+                        host.tree.InsertItem(added, item, rng() % 2 != 0);
+                    else
+                        host.tree.InsertItemAfter(added, item, item->GetParent(), rng() % 2 != 0);
+                }
+                break;
+            case 5:
+                if (CPropTreeItem* item = pick(items)) {
+                    item->Expand(!item->IsExpanded());
+                    const CPropTreeItem copy(*item);
+                    ASSERT_EQ(item->GetNextVisible(), copy.GetNextVisible()) << "a copy's next row";
+                }
+                break;
+            case 6:
+                if (rng() % 2)
+                    host.paint();
+                else
+                    ::SendMessageW(host.list(), WM_VSCROLL, MAKEWPARAM(rng() % 4, 0), 0);
+                break;
+            default:
+                host.tree.UpdatedItems();
+                break;
+            }
+            check_links(host);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            check_kept(host);
+            if (::testing::Test::HasFatalFailure())
+                return;
         }
     }
     EXPECT_TRUE(TestItem::alive().empty()) << "every tree destroyed its items";

@@ -2,16 +2,17 @@
 
 #include <cstdint>
 
-std::vector<COLORREF> capture_client(HWND hwnd, int width, int height)
+namespace {
+
+std::vector<COLORREF> capture(HWND hwnd, HDC source, int width, int height)
 {
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
-    HDC screen = GetDC(hwnd);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(source);
+    HBITMAP dib = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(memory, dib);
-    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
     GdiFlush();
 
     std::vector<COLORREF> colours;
@@ -25,6 +26,20 @@ std::vector<COLORREF> capture_client(HWND hwnd, int width, int height)
     SelectObject(memory, old);
     DeleteObject(dib);
     DeleteDC(memory);
-    ReleaseDC(hwnd, screen);
+    ReleaseDC(hwnd, source);
     return colours;
+}
+
+} // namespace
+
+std::vector<COLORREF> capture_client(HWND hwnd, int width, int height)
+{
+    return capture(hwnd, GetDC(hwnd), width, height);
+}
+
+std::vector<COLORREF> capture_window(HWND hwnd)
+{
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    return capture(hwnd, GetWindowDC(hwnd), rc.right - rc.left, rc.bottom - rc.top);
 }
