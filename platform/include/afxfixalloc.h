@@ -26,7 +26,9 @@ public:
     // p must come from this pool's Alloc; null is ignored.
     void Free(void* p) noexcept;
 
-    // The slabs held now (for tests).
+    // Whether p lies in one of the pool's slabs.
+    bool Owns(const void* p) noexcept;
+    // The slabs held now.
     size_t GetSlabCount() const noexcept { return m_nSlabs; }
 
 private:

@@ -98,6 +98,17 @@ void CFixedAlloc::Free(void* p) noexcept
     Unlock();
 }
 
+bool CFixedAlloc::Owns(const void* p) noexcept
+{
+    Lock();
+    const Slab* slab = m_nSlabs > 0 && p >= static_cast<const void*>(m_pSlabs[0]) ? SlabOf(p) : nullptr;
+    const bool owned =
+        slab && p < static_cast<const void*>(reinterpret_cast<const char*>(slab) + Slab::HeaderBytes() +
+                                             slab->capacity * m_nAllocSize);
+    Unlock();
+    return owned;
+}
+
 CFixedAlloc::Slab* CFixedAlloc::NewSlab() noexcept
 {
     if (m_nSlabs == m_nSlabCapacity) {
