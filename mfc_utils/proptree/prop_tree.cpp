@@ -90,7 +90,7 @@ CPropTree::CPropTree()
       m_bShownRowsStale(false), m_bCallersList(false), m_hNotifyStyleOf(nullptr), m_bNotifyStyle(false),
       m_nDestroyed(0),
       m_pAccessibility(new CPropTreeAccessibility(this)), m_nDpi(mfc_utils::screen_dpi()),
-      m_pFonts(CPropTreeFonts::Acquire(m_nDpi)), m_pDisplayOrder(new mfc_utils::detail::DisplayOrder(this)),
+      m_pFonts(CPropTreeFonts::Acquire(m_nDpi)), m_nRowHeight(RowHeightAtDpi()), m_pDisplayOrder(new mfc_utils::detail::DisplayOrder(this)),
       m_pTypeAhead(new mfc_utils::detail::TypeAhead), m_pHabits(new CPropTreeEditingHabits)
 {
     m_RootItem.SetPropOwner(this);
@@ -207,7 +207,8 @@ CWnd* CPropTree::GetCtrlParent() { return &m_wndList; }
 
 UINT CPropTree::GetDpi() const { return m_nDpi; }
 long CPropTree::ScaleToDpi(long n) const { return mfc_utils::scale_to_dpi(n, m_nDpi); }
-long CPropTree::GetRowHeight() const { return std::max(ScaleToDpi(kRowHeight), m_pFonts->RowFloor()); }
+long CPropTree::GetRowHeight() const { return m_nRowHeight; }
+long CPropTree::RowHeightAtDpi() const { return std::max(ScaleToDpi(kRowHeight), m_pFonts->RowFloor()); }
 
 LRESULT CPropTree::OnDpiChangedAfterParent(WPARAM, LPARAM)
 {
@@ -223,6 +224,7 @@ void CPropTree::ApplyDpi(UINT nDpi)
     CPropTreeFonts* previous = m_pFonts;
     m_pFonts = CPropTreeFonts::Acquire(nDpi);
     m_nDpi = nDpi;
+    m_nRowHeight = RowHeightAtDpi();
     RetargetEditorFonts(previous);
     CPropTreeFonts::Release(previous);
 

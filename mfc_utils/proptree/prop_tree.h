@@ -302,6 +302,8 @@ private:
     void RetargetEditorFonts(CPropTreeFonts* pOld);
     UINT m_nDpi;
     CPropTreeFonts* m_pFonts;   // the pair at m_nDpi
+    long m_nRowHeight;          // GetRowHeight at m_nDpi, asked for by every base row
+    long RowHeightAtDpi() const;
 
     // ---------------------------------------------------------------------------------
     // Display order, filter, expanding all, type-ahead and the saved view. A tree that

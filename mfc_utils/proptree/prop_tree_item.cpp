@@ -63,7 +63,7 @@ private:
 // One pool for every eighth size up to kPooledBytes.
 constexpr size_t kPooledBytes = 512;
 constexpr size_t kSizeStep = 8;
-constexpr size_t kItemSlabBytes = 64 * 1024;
+constexpr size_t kItemSlabBytes = 256 * 1024;
 
 template <class Indices>
 struct ItemPools;

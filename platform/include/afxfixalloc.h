@@ -1,6 +1,7 @@
 // CFixedAlloc: a thread-safe pool of equal blocks carved from slabs of the process heap.
 #pragma once
 #include <windows.h>
+#include <atomic>
 #include <cstddef>
 #include "afxver_.h"
 
@@ -48,7 +49,7 @@ private:
 
     size_t m_nAllocSize;
     size_t m_nSlabBytes;
-    volatile LONG m_nLock = 0;
+    std::atomic<bool> m_bLocked{false};
     Slab* m_pPartial = nullptr;   // slabs in use with a free block
     Slab* m_pEmpty = nullptr;     // the one empty slab kept
     Slab** m_pSlabs = nullptr;    // every slab, by address

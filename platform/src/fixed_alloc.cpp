@@ -43,7 +43,7 @@ CFixedAlloc::~CFixedAlloc()
 // A spin lock: constant-initialised, and uncontended it costs one interlocked exchange.
 void CFixedAlloc::Lock() noexcept
 {
-    for (unsigned spins = 0; ::InterlockedExchange(&m_nLock, 1) != 0; ++spins) {
+    for (unsigned spins = 0; m_bLocked.exchange(true, std::memory_order_acquire); ++spins) {
         if (spins < 64)
             YieldProcessor();
         else
@@ -51,7 +51,7 @@ void CFixedAlloc::Lock() noexcept
     }
 }
 
-void CFixedAlloc::Unlock() noexcept { ::InterlockedExchange(&m_nLock, 0); }
+void CFixedAlloc::Unlock() noexcept { m_bLocked.store(false, std::memory_order_release); }
 
 void* CFixedAlloc::Alloc() noexcept
 {

@@ -37,7 +37,7 @@ wchar_t* NilChars() { return g_nil.chNil; }
 // their class: every fourth capacity, 3, 7, ... 63 characters.
 constexpr int kPooledChars = 64;
 constexpr int kCharsPerClass = 4;
-constexpr size_t kSlabBytes = 16 * 1024;
+constexpr size_t kSlabBytes = 64 * 1024;
 constexpr size_t ClassBytes(int index) { return 2 * sizeof(int) + sizeof(wchar_t) * kCharsPerClass * (index + 1); }
 CFixedAlloc g_pools[kPooledChars / kCharsPerClass] = {
     CFixedAlloc(ClassBytes(0), kSlabBytes),  CFixedAlloc(ClassBytes(1), kSlabBytes),
