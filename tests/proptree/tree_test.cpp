@@ -419,6 +419,24 @@ TEST(PropTreeFind, ByIdFarBeyondTheInsertedOnesAndAfterTheFirstHolderLeaves)
     EXPECT_EQ(c, host.tree.FindItem(shared));
 }
 
+// A custom item may set its state bits directly; UpdatedItems then lays the shown rows
+// anew instead of only measuring the kept ones again.
+TEST(PropTreeInsert, UpdatedItemsFollowsAStateBitSetByHand)
+{
+    struct HandItem : TestItem {
+        using TestItem::TestItem;
+        void set_expanded_by_hand() { m_dwState |= PTIS_EXPANDED; }
+    };
+    TreeHost host;
+    auto* heading = static_cast<HandItem*>(host.tree.InsertItem(new HandItem(L"heading")));
+    TestItem* child = host.add(L"child", heading);
+    TestItem* after = host.add(L"after");
+    EXPECT_EQ((std::vector<CPropTreeItem*>{heading, after}), host.visible_rows());
+    heading->set_expanded_by_hand();
+    host.tree.UpdatedItems();
+    EXPECT_EQ((std::vector<CPropTreeItem*>{heading, child, after}), host.visible_rows());
+}
+
 // The items' pools give their slabs back: deleting every row returns the heap to about
 // where it was, however many rows there were.
 TEST(PropTreeDelete, DeletingEveryRowGivesTheMemoryBack)
