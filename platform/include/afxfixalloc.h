@@ -5,8 +5,9 @@
 #include <cstddef>
 #include "afxver_.h"
 
-// Blocks come from slabs of about nSlabBytes allocated from the process heap, so heap
-// walks count the pool's memory, including the blocks it holds free. A freed block is
+// Blocks come from slabs allocated from the process heap, so heap walks count the pool's
+// memory, including the blocks it holds free; the first slabs are a sixteenth of
+// nSlabBytes, doubling up to nSlabBytes from the fifth. A freed block is
 // reused by the next Alloc; a slab whose blocks are all free goes back to the heap, but
 // for one empty slab the pool keeps, so that a block freed and allocated again at a slab
 // boundary does not go to the heap each time. Free finds a block's slab by a binary search

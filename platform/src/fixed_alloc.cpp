@@ -120,8 +120,11 @@ CFixedAlloc::Slab* CFixedAlloc::NewSlab() noexcept
         m_pSlabs = static_cast<Slab**>(grown);
         m_nSlabCapacity = capacity;
     }
+    // The first slabs are small, so that a size of few blocks costs little; from the fifth
+    // on they take the full nSlabBytes.
+    const size_t slabBytes = std::min(m_nSlabBytes, (m_nSlabBytes / 16) << std::min<size_t>(m_nSlabs, 4));
     const size_t capacity = std::max<size_t>(
-        16, m_nSlabBytes > Slab::HeaderBytes() ? (m_nSlabBytes - Slab::HeaderBytes()) / m_nAllocSize : 0);
+        16, slabBytes > Slab::HeaderBytes() ? (slabBytes - Slab::HeaderBytes()) / m_nAllocSize : 0);
     auto* slab = static_cast<Slab*>(::HeapAlloc(Heap(), 0, Slab::HeaderBytes() + capacity * m_nAllocSize));
     if (!slab)
         return nullptr;
