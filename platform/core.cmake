@@ -3,6 +3,7 @@ target_sources(mfc_platform PRIVATE
   src/app.cpp
   src/data_exchange.cpp
   src/dialog.cpp
+  src/fixed_alloc.cpp
   src/menu.cpp
   src/message_loop.cpp
   src/module_state.cpp
@@ -21,6 +22,7 @@ target_sources(mfc_platform PUBLIC FILE_SET HEADERS BASE_DIRS ${CMAKE_CURRENT_SO
     include/afxapp.h
     include/afxcmn.h
     include/afxdlg.h
+    include/afxfixalloc.h
     include/afxmenu.h
     include/afxmsg_.h
     include/afxpriv.h

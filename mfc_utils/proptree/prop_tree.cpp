@@ -80,15 +80,17 @@ BEGIN_MESSAGE_MAP(CPropTree, CWnd)
     ON_WM_SYSCOLORCHANGE()
     ON_MESSAGE(mfc_utils::kWmDpiChangedAfterParent, &CPropTree::OnDpiChangedAfterParent)
     ON_MESSAGE(WM_SETTINGCHANGE, &CPropTree::OnSettingChange)
+    ON_MESSAGE(WM_STYLECHANGED, &CPropTree::OnStyleChanged)
 END_MESSAGE_MAP()
 
 CPropTree::CPropTree()
     : m_bShowInfoText(TRUE), m_nInfoHeight(kInfoHeight), m_pFocusedItem(nullptr), m_ptOrigin(kDefaultColumn, 0),
       m_nNextCtrlID(1), m_bDisableInput(FALSE), m_nDeleteDepth(0), m_bUpdatePending(false),
       m_pIdIndex(new mfc_utils::detail::PropTreeIdIndex), m_pShownRows(new PropTreeShownRows),
-      m_bShownRowsStale(false), m_bCallersList(false), m_nDestroyed(0),
+      m_bShownRowsStale(false), m_bCallersList(false), m_hNotifyStyleOf(nullptr), m_bNotifyStyle(false),
+      m_nDestroyed(0),
       m_pAccessibility(new CPropTreeAccessibility(this)), m_nDpi(mfc_utils::screen_dpi()),
-      m_pFonts(CPropTreeFonts::Acquire(m_nDpi)), m_pDisplayOrder(new mfc_utils::detail::DisplayOrder(this)),
+      m_pFonts(CPropTreeFonts::Acquire(m_nDpi)), m_nRowHeight(RowHeightAtDpi()), m_pDisplayOrder(new mfc_utils::detail::DisplayOrder(this)),
       m_pTypeAhead(new mfc_utils::detail::TypeAhead), m_pHabits(new CPropTreeEditingHabits)
 {
     m_RootItem.SetPropOwner(this);
@@ -127,6 +129,7 @@ int CPropTree::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    m_hNotifyStyleOf = nullptr;
     CRect rc;
     GetClientRect(&rc);
     if (!m_wndList.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, rc, this, kListId))
@@ -188,6 +191,15 @@ LRESULT CPropTree::OnSettingChange(WPARAM, LPARAM)
     return 0;
 }
 
+LRESULT CPropTree::OnStyleChanged(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<int>(wParam) == GWL_STYLE) {
+        m_hNotifyStyleOf = m_hWnd;
+        m_bNotifyStyle = (reinterpret_cast<const STYLESTRUCT*>(lParam)->styleNew & PTREES_NOTIFY) != 0;
+    }
+    return Default();
+}
+
 CWnd* CPropTree::GetCtrlParent() { return &m_wndList; }
 
 // ---------------------------------------------------------------------------------
@@ -195,7 +207,8 @@ CWnd* CPropTree::GetCtrlParent() { return &m_wndList; }
 
 UINT CPropTree::GetDpi() const { return m_nDpi; }
 long CPropTree::ScaleToDpi(long n) const { return mfc_utils::scale_to_dpi(n, m_nDpi); }
-long CPropTree::GetRowHeight() const { return std::max(ScaleToDpi(kRowHeight), m_pFonts->RowFloor()); }
+long CPropTree::GetRowHeight() const { return m_nRowHeight; }
+long CPropTree::RowHeightAtDpi() const { return std::max(ScaleToDpi(kRowHeight), m_pFonts->RowFloor()); }
 
 LRESULT CPropTree::OnDpiChangedAfterParent(WPARAM, LPARAM)
 {
@@ -211,6 +224,7 @@ void CPropTree::ApplyDpi(UINT nDpi)
     CPropTreeFonts* previous = m_pFonts;
     m_pFonts = CPropTreeFonts::Acquire(nDpi);
     m_nDpi = nDpi;
+    m_nRowHeight = RowHeightAtDpi();
     RetargetEditorFonts(previous);
     CPropTreeFonts::Release(previous);
 
@@ -525,9 +539,26 @@ bool CPropTree::Outlived(const CPropTreeItem* pItem, unsigned nDestroyedBefore) 
 
 void CPropTree::UpdatedItems()
 {
-    if (!m_bCallersList)
+    if (!m_bCallersList && !RemeasureShownRows())
         RelayRows();
     RefreshView();
+}
+
+// Reads every kept row's height again while the kept rows follow the tree, which is
+// cheaper than laying them anew; false when they do not (a state bit set by hand, say).
+bool CPropTree::RemeasureShownRows()
+{
+    if (!KeepsShownRows())
+        return false;
+    CPropTreeItem* kept = m_pShownRows->First();
+    for (CPropTreeItem* top = FirstShownChild(this, &m_RootItem); top; top = NextShownSibling(this, top))
+        for (CPropTreeItem* row = top; row; row = NextShownWithin(this, row, top)) {
+            if (row != kept)
+                return false;
+            m_pShownRows->SetHeight(row, row->GetHeight());
+            kept = kept->m_pNextVisible;
+        }
+    return kept == nullptr;
 }
 
 void CPropTree::RefreshView()
@@ -1056,9 +1087,18 @@ void CPropTree::DisableInput(int bDisable)
 int CPropTree::IsDisableInput() { return m_bDisableInput ? 1 : 0; }
 int CPropTree::IsSingleSelection() { return 1; }
 
+bool CPropTree::Notifies()
+{
+    if (m_hNotifyStyleOf != m_hWnd) {
+        m_hNotifyStyleOf = m_hWnd;
+        m_bNotifyStyle = (GetStyle() & PTREES_NOTIFY) != 0;
+    }
+    return m_bNotifyStyle;
+}
+
 LRESULT CPropTree::SendNotify(UINT nNotifyCode, CPropTreeItem* pItem)
 {
-    if (!GetSafeHwnd() || !(GetStyle() & PTREES_NOTIFY) || !IsForwarded(nNotifyCode))
+    if (!GetSafeHwnd() || !Notifies() || !IsForwarded(nNotifyCode))
         return 0;
     HWND parent = ::GetParent(m_hWnd);
     if (!parent)

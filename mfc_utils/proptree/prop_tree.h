@@ -202,6 +202,7 @@ protected:
     afx_msg void OnSysColorChange();
     afx_msg LRESULT OnDpiChangedAfterParent(WPARAM, LPARAM);
     afx_msg LRESULT OnSettingChange(WPARAM, LPARAM);
+    afx_msg LRESULT OnStyleChanged(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
     CPropTreeList m_wndList;
@@ -258,6 +259,7 @@ private:
     bool m_bShownRowsStale;
     bool m_bCallersList;   // ClearVisibleList or AddToVisibleList: the caller's own until a paint
     void RelayRows();
+    bool RemeasureShownRows();
     void ForgetShownRows() { m_bShownRowsStale = true; }
     bool KeepsShownRows();
     void EnsureShownRows();
@@ -283,6 +285,12 @@ private:
     // Invalidates and sets the scroll range from the kept rows.
     void RefreshView();
 
+    // Whether the window has PTREES_NOTIFY, kept from WM_STYLECHANGED instead of read for
+    // every notification; valid for the window m_hNotifyStyleOf.
+    bool Notifies();
+    HWND m_hNotifyStyleOf;
+    bool m_bNotifyStyle;
+
     // Counts the deletions that destroyed items, so that code holding an item across a
     // notification can tell whether the owner deleted it meanwhile.
     unsigned m_nDestroyed;
@@ -297,6 +305,8 @@ private:
     void RetargetEditorFonts(CPropTreeFonts* pOld);
     UINT m_nDpi;
     CPropTreeFonts* m_pFonts;   // the pair at m_nDpi
+    long m_nRowHeight;          // GetRowHeight at m_nDpi, asked for by every base row
+    long RowHeightAtDpi() const;
 
     // ---------------------------------------------------------------------------------
     // Display order, filter, expanding all, type-ahead and the saved view. A tree that

@@ -7,6 +7,8 @@ namespace mfc_utils::detail {
 namespace {
 
 constexpr size_t kFirstSize = 16;
+constexpr unsigned kPageBits = 12;
+constexpr size_t kPageSlots = size_t{1} << kPageBits;
 char g_removedMark;
 
 } // namespace
@@ -23,7 +25,74 @@ size_t PropTreeIdIndex::SlotOf(unsigned nId) const
     return static_cast<size_t>(nId + (nId >> m_nSlotBits) * 2654435769u) & (m_slots.size() - 1);
 }
 
+PropTreeIdIndex::~PropTreeIdIndex() { Clear(); }
+
+CPropTreeItem** PropTreeIdIndex::OwnSlot(unsigned nId) const
+{
+    const size_t page = nId >> kPageBits;
+    return page < m_pages.size() && m_pages[page].slots ? &m_pages[page].slots[nId & (kPageSlots - 1)] : nullptr;
+}
+
 void PropTreeIdIndex::Add(CPropTreeItem* pItem)
+{
+    if (!AddToPages(pItem))
+        AddSpread(pItem);
+}
+
+void PropTreeIdIndex::Remove(const CPropTreeItem* pItem)
+{
+    if (!RemoveFromPages(pItem))
+        RemoveSpread(pItem);
+}
+
+void PropTreeIdIndex::Clear()
+{
+    for (Page& page : m_pages)
+        delete[] page.slots;
+    m_pages.clear();
+    m_pages.shrink_to_fit();
+    ClearSpread();
+}
+
+// The pages grow by one at a time, so that a single large id does not make them all.
+bool PropTreeIdIndex::AddToPages(CPropTreeItem* pItem)
+{
+    const unsigned id = IdOf(pItem);
+    const size_t page = id >> kPageBits;
+    if (page > m_pages.size())
+        return false;
+    if (page == m_pages.size())
+        m_pages.push_back({nullptr, 0});
+    Page& at = m_pages[page];
+    if (!at.slots)
+        at.slots = new CPropTreeItem*[kPageSlots]();
+    CPropTreeItem*& slot = at.slots[id & (kPageSlots - 1)];
+    if (slot)
+        return false;
+    slot = pItem;
+    ++at.used;
+    return true;
+}
+
+// A page whose last row left is freed, and so are the empty pages at the end.
+bool PropTreeIdIndex::RemoveFromPages(const CPropTreeItem* pItem)
+{
+    const unsigned id = IdOf(pItem);
+    CPropTreeItem** slot = OwnSlot(id);
+    if (!slot || *slot != pItem)
+        return false;
+    *slot = nullptr;
+    Page& page = m_pages[id >> kPageBits];
+    if (--page.used == 0) {
+        delete[] page.slots;
+        page.slots = nullptr;
+    }
+    while (!m_pages.empty() && !m_pages.back().slots)
+        m_pages.pop_back();
+    return true;
+}
+
+void PropTreeIdIndex::AddSpread(CPropTreeItem* pItem)
 {
     // At most seven slots in ten are taken or marked removed, which keeps the runs short.
     if (10 * (m_nCount + m_nRemoved + 1) > 7 * m_slots.size())
@@ -53,12 +122,12 @@ void PropTreeIdIndex::Rebuild()
     m_nRemoved = 0;
     for (CPropTreeItem* item : old)
         if (item && item != kRemoved)
-            Add(item);
+            AddSpread(item);
 }
 
 // The slot is marked rather than emptied: moving the rest of its run back would read
 // every row of a run, and consecutive ids make one run of the whole table.
-void PropTreeIdIndex::Remove(const CPropTreeItem* pItem)
+void PropTreeIdIndex::RemoveSpread(const CPropTreeItem* pItem)
 {
     if (m_slots.empty())
         return;
@@ -71,10 +140,10 @@ void PropTreeIdIndex::Remove(const CPropTreeItem* pItem)
     m_slots[slot] = kRemoved;
     ++m_nRemoved;
     if (--m_nCount == 0)
-        Clear();
+        ClearSpread();
 }
 
-void PropTreeIdIndex::Clear()
+void PropTreeIdIndex::ClearSpread()
 {
     m_slots.clear();
     m_slots.shrink_to_fit();

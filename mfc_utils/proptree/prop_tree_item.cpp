@@ -8,7 +8,10 @@
 #include "prop_tree_row_metrics.h"
 #include "prop_tree_shown_rows.h"
 
+#include <afxfixalloc.h>
+
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,13 +62,72 @@ private:
     HRGN m_saved;
 };
 
+// One pool for every eighth size up to kPooledBytes.
+constexpr size_t kPooledBytes = 512;
+constexpr size_t kSizeStep = 8;
+constexpr size_t kItemSlabBytes = 256 * 1024;
+
+template <class Indices>
+struct ItemPools;
+template <size_t... I>
+struct ItemPools<std::index_sequence<I...>> {
+    CFixedAlloc pools[sizeof...(I)];
+    constexpr ItemPools() : pools{CFixedAlloc(kSizeStep * (I + 1), kItemSlabBytes)...} {}
+    CFixedAlloc* For(size_t size) { return size > 0 && size <= kPooledBytes ? &pools[(size - 1) / kSizeStep] : nullptr; }
+    CFixedAlloc* Owning(void* p)
+    {
+        for (CFixedAlloc& pool : pools)
+            if (pool.Owns(p))
+                return &pool;
+        return nullptr;
+    }
+};
+ItemPools<std::make_index_sequence<kPooledBytes / kSizeStep>> g_itemPools;
+
 } // namespace
 
+static_assert(sizeof(CPropTreeItem) == 11 * sizeof(void*) + 72,
+              "pointers and texts, the geometry, id, state and commit flag, the kept height and flags");
+
+void* CPropTreeItem::operator new(size_t nSize)
+{
+    CFixedAlloc* pool = g_itemPools.For(nSize);
+    if (!pool)
+        return ::operator new(nSize);
+    if (void* block = pool->Alloc())
+        return block;
+    throw std::bad_alloc();
+}
+
+void* CPropTreeItem::operator new(size_t nSize, const std::nothrow_t&) noexcept
+{
+    CFixedAlloc* pool = g_itemPools.For(nSize);
+    return pool ? pool->Alloc() : ::operator new(nSize, std::nothrow);
+}
+
+void CPropTreeItem::operator delete(void* p, size_t nSize) noexcept
+{
+    if (CFixedAlloc* pool = g_itemPools.For(nSize))
+        pool->Free(p);
+    else
+        ::operator delete(p);
+}
+
+// Only a constructor that threw after a nothrow new comes here, without the size: the pool
+// is found from the address.
+void CPropTreeItem::operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    if (CFixedAlloc* pool = g_itemPools.Owning(p))
+        pool->Free(p);
+    else
+        ::operator delete(p);
+}
+
 CPropTreeItem::CPropTreeItem()
-    : m_pPropOwner(nullptr), m_nCtrlID(0), m_dwState(0), m_bCommitted(FALSE), m_pParent(nullptr),
+    : m_pPropOwner(nullptr), m_nCtrlID(0), m_dwState(0), m_bCommitted(FALSE), m_nShownHeight(0),
+      m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false), m_bMoveDue(false), m_pParent(nullptr),
       m_pSibling(nullptr), m_pChild(nullptr), m_pNextVisible(nullptr), m_pPrevVisible(nullptr),
-      m_pLastChild(nullptr), m_pShownChunk(nullptr), m_nShownHeight(0),
-      m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false), m_bMoveDue(false)
+      m_pLastChild(nullptr), m_pShownChunk(nullptr)
 {
 }
 
@@ -74,10 +136,10 @@ CPropTreeItem::CPropTreeItem(const CPropTreeItem& other)
     : m_pPropOwner(other.m_pPropOwner), m_sLabelText(other.m_sLabelText), m_sInfoText(other.m_sInfoText),
       m_ptLocation(other.m_ptLocation), m_rcAttribute(other.m_rcAttribute), m_nCtrlID(other.m_nCtrlID),
       m_dwState(other.m_dwState), m_bCommitted(other.m_bCommitted), m_rcExpand(other.m_rcExpand),
-      m_rcCheckBox(other.m_rcCheckBox), m_pParent(other.m_pParent), m_pSibling(other.m_pSibling),
+      m_rcCheckBox(other.m_rcCheckBox), m_nShownHeight(0), m_bDeleting(false), m_bNotedSelected(false),
+      m_bInTree(false), m_bMoveDue(false), m_pParent(other.m_pParent), m_pSibling(other.m_pSibling),
       m_pChild(other.m_pChild), m_pNextVisible(PropTreeShownRows::NextOf(&other)), m_pPrevVisible(nullptr),
-      m_pLastChild(nullptr), m_pShownChunk(nullptr), m_nShownHeight(0),
-      m_bDeleting(false), m_bNotedSelected(false), m_bInTree(false), m_bMoveDue(false)
+      m_pLastChild(nullptr), m_pShownChunk(nullptr)
 {
 }
 

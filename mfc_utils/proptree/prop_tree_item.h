@@ -4,6 +4,9 @@
 #include <afxwin.h>
 #include <mfc_utils/mfc_utils_api.h>
 
+#include <cstddef>
+#include <new>
+
 class CPropTree;
 namespace mfc_utils::detail {
 class PropTreeShownRows;
@@ -32,6 +35,15 @@ public:
     CPropTreeItem(const CPropTreeItem& other);
     CPropTreeItem& operator=(const CPropTreeItem& other);
     virtual ~CPropTreeItem();
+
+    // Items of up to 512 bytes, derived ones included, come from pools of equal blocks
+    // carved from the process heap (see CFixedAlloc); larger ones from the global new.
+    static void* operator new(size_t nSize);
+    static void operator delete(void* p, size_t nSize) noexcept;
+    static void* operator new(size_t nSize, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p, const std::nothrow_t&) noexcept;
+    static void* operator new(size_t, void* pWhere) noexcept { return pWhere; }
+    static void operator delete(void*, void*) noexcept {}
 
     // Overridables, in this slot order.
     // Paints the value into rc (the value rectangle, already clipped to it).
@@ -131,6 +143,20 @@ protected:
     BOOL m_bCommitted;
     CRect m_rcExpand;
     CRect m_rcCheckBox;
+
+private:
+    // The tree's bookkeeping (more below): the height the row is kept with in the list of
+    // shown rows, and four flags, in one word (heights up to 2^27 - 1 pixels). Among the
+    // four-byte members, so that a 64-bit row has no padding.
+    long m_nShownHeight : 28;
+    unsigned long m_bDeleting : 1;
+    unsigned long m_bNotedSelected : 1;   // in the tree's list of rows to deselect
+    // Set by the tree on insertion, never copied: a copy may outlive the tree its owner
+    // pointer names, so only items of the tree report to it.
+    unsigned long m_bInTree : 1;
+    unsigned long m_bMoveDue : 1;         // laid out elsewhere since its last OnMove
+
+protected:
     CPropTreeItem* m_pParent;
     CPropTreeItem* m_pSibling;
     CPropTreeItem* m_pChild;
@@ -157,14 +183,6 @@ private:
     // The last of m_pChild's siblings, so that appending a child does not walk them; null
     // when not known (the tree then walks once and keeps it).
     CPropTreeItem* m_pLastChild;
-    // Where the row is in the tree's kept list of shown rows (null: not shown), and the
-    // height it was kept with.
+    // Where the row is in the tree's kept list of shown rows (null: not shown).
     mfc_utils::detail::ShownChunk* m_pShownChunk;
-    long m_nShownHeight;
-    bool m_bDeleting;
-    bool m_bNotedSelected;   // in the tree's list of rows to deselect
-    // Set by the tree on insertion, never copied: a copy may outlive the tree its owner
-    // pointer names, so only items of the tree report to it.
-    bool m_bInTree;
-    bool m_bMoveDue;         // laid out elsewhere since its last OnMove
 };

@@ -6,43 +6,49 @@
 #include <string>
 #include "afxver_.h"
 
+// One pointer wide: it points at the characters, which follow a header with the length and
+// the capacity. Every empty string shares one buffer and allocates nothing; copies are
+// deep. Buffers of up to 64 characters come from pools (CFixedAlloc).
 class AFX_PLATFORM_API CString {
 public:
-    CString() = default;
-    CString(const CString&) = default;
-    CString(CString&&) noexcept = default;
+    CString() noexcept;
+    CString(const CString& str);
+    CString(CString&& str) noexcept;
     // A MAKEINTRESOURCE value loads that string from the resources; null gives "".
     CString(LPCWSTR psz);
+    // Exactly nLength characters, null characters included.
     CString(LPCWSTR pch, int nLength);
     CString(wchar_t ch, int nRepeat = 1);
-    ~CString() = default;
+    ~CString();
 
-    CString& operator=(const CString&) = default;
-    CString& operator=(CString&&) noexcept = default;
+    CString& operator=(const CString& str);
+    CString& operator=(CString&& str) noexcept;
     CString& operator=(LPCWSTR psz);
     CString& operator=(wchar_t ch);
 
     // Attributes
-    int GetLength() const noexcept { return static_cast<int>(m_str.size()); }
-    bool IsEmpty() const noexcept { return m_str.empty(); }
-    void Empty() noexcept { m_str.clear(); }
-    LPCWSTR GetString() const noexcept { return m_str.c_str(); }
-    operator LPCWSTR() const noexcept { return m_str.c_str(); }
-    wchar_t GetAt(int nIndex) const { return m_str.at(static_cast<size_t>(nIndex)); }
+    int GetLength() const noexcept { return Header()->nLength; }
+    bool IsEmpty() const noexcept { return GetLength() == 0; }
+    void Empty() noexcept;
+    LPCWSTR GetString() const noexcept { return m_pszData; }
+    operator LPCWSTR() const noexcept { return m_pszData; }
+    // An index outside the string throws std::out_of_range.
+    wchar_t GetAt(int nIndex) const;
     wchar_t operator[](int nIndex) const { return GetAt(nIndex); }
-    void SetAt(int nIndex, wchar_t ch) { m_str.at(static_cast<size_t>(nIndex)) = ch; }
+    void SetAt(int nIndex, wchar_t ch);
 
     // Direct buffer access: the buffer holds at least nMinBufLength characters plus a
-    // terminator; ReleaseBuffer(-1) takes the length up to the first null character.
+    // terminator (the length grows to nMinBufLength, padded with null characters);
+    // ReleaseBuffer(-1) takes the length up to the first null character.
     LPWSTR GetBuffer(int nMinBufLength);
     LPWSTR GetBuffer() { return GetBuffer(0); }
     LPWSTR GetBufferSetLength(int nLength);
     void ReleaseBuffer(int nNewLength = -1);
 
     // Concatenation
-    CString& operator+=(const CString& str) { m_str += str.m_str; return *this; }
+    CString& operator+=(const CString& str);
     CString& operator+=(LPCWSTR psz);
-    CString& operator+=(wchar_t ch) { m_str += ch; return *this; }
+    CString& operator+=(wchar_t ch);
 
     // Comparison (ordinal)
     int Compare(LPCWSTR psz) const;
@@ -77,7 +83,24 @@ public:
     BOOL LoadString(UINT nID);
 
 private:
-    std::wstring m_str;
+    struct Data {
+        int nLength;
+        int nCapacity;   // characters, without the terminator
+    };
+    const Data* Header() const noexcept { return reinterpret_cast<const Data*>(m_pszData) - 1; }
+    Data* Header() noexcept { return reinterpret_cast<Data*>(m_pszData) - 1; }
+    bool IsShared() const noexcept;
+    static wchar_t* Allocate(int nCapacity);
+    static void Release(wchar_t* psz) noexcept;
+    // The characters from pch on may lie inside this string.
+    void Assign(LPCWSTR pch, int nLength);
+    void Append(LPCWSTR pch, int nLength);
+    // Makes the buffer hold nCapacity characters, keeping the first nKeep.
+    void Reserve(int nCapacity, int nKeep);
+    void SetLength(int nLength) noexcept;
+    void Adopt(wchar_t* psz) noexcept;
+
+    wchar_t* m_pszData;
 };
 
 typedef CString CStringW;

@@ -149,7 +149,7 @@ BOOL CString::LoadString(UINT nID)
         Empty();
         return FALSE;
     }
-    m_str.assign(text, static_cast<size_t>(length));
+    Assign(text, length);
     return TRUE;
 }
 

@@ -1,5 +1,8 @@
-// CString: construction, buffers, searching and changing, formatting; AfxFormatStrings.
+// CString: construction, buffers, searching and changing, formatting; AfxFormatStrings;
+// the one-pointer representation (shared empty buffer, growth, aliasing).
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "platform_test_ids.h"
 #include "platform_test_util.h"
@@ -154,6 +157,126 @@ TEST(String, FormatStringsReplacesNumberedPlaceholders)
     CString result;
     AfxFormatStrings(result, L"%1 stays", nullptr, 0);
     EXPECT_STREQ(L"%1 stays", result.GetString());
+}
+
+TEST(String, EveryEmptyStringSharesOneBuffer)
+{
+    EXPECT_EQ(sizeof(void*), sizeof(CString));
+    const CString a, b(L""), c(L"abc", 0), d(L'x', 0);
+    CString e = L"text";
+    e.Empty();
+    CString f = L"abc";
+    f.Replace(L"abc", L"");
+    CString g = L"   ";
+    g.Trim();
+    CString h = L"abc";
+    h.GetBuffer(5);
+    h.ReleaseBuffer(0);
+    const CString* empties[] = {&b, &c, &d, &e, &f, &g, &h};
+    for (const CString* empty : empties) {
+        EXPECT_EQ(a.GetString(), empty->GetString());
+        EXPECT_EQ(0, empty->GetLength());
+    }
+    CString moved = L"moved";
+    const CString target = std::move(moved);
+    EXPECT_STREQ(L"moved", target.GetString());
+    EXPECT_EQ(a.GetString(), moved.GetString()) << "a moved-from string is empty";
+}
+
+TEST(String, CopiesAreDeepAndSurviveTheirSource)
+{
+    CString* source = new CString(L"original");
+    const CString copy = *source;
+    CString assigned;
+    assigned = *source;
+    EXPECT_NE(source->GetString(), copy.GetString());
+    source->SetAt(0, L'O');
+    delete source;
+    EXPECT_STREQ(L"original", copy.GetString());
+    EXPECT_STREQ(L"original", assigned.GetString());
+}
+
+TEST(String, AssignmentAndAppendingFromItself)
+{
+    CString s = L"abc";
+    s = s;
+    EXPECT_STREQ(L"abc", s.GetString());
+    s = s.GetString() + 1;  // a tail of its own buffer
+    EXPECT_STREQ(L"bc", s.GetString());
+    s += s;
+    EXPECT_STREQ(L"bcbc", s.GetString());
+    for (int i = 0; i < 5; ++i)
+        s += s.GetString();  // grows past the capacity while reading its own buffer
+    EXPECT_EQ(128, s.GetLength());
+    EXPECT_STREQ(L"bcbc", s.Left(4).GetString());
+    s.Format(L"<%s>", s.Left(3).GetString());
+    EXPECT_STREQ(L"<bcb>", s.GetString());
+    s.Format(L"[%s]", s.GetString());
+    EXPECT_STREQ(L"[<bcb>]", s.GetString()) << "Format may read the string it writes";
+    s.Replace(L"b", s.GetString());
+    EXPECT_STREQ(L"[<[<bcb>]c[<bcb>]>]", s.GetString());
+}
+
+TEST(String, GrowsOneCharacterAtATimeAcrossThePooledSizes)
+{
+    CString s;
+    std::wstring expected;
+    for (int i = 0; i < 300; ++i) {
+        const wchar_t ch = static_cast<wchar_t>(L'a' + i % 26);
+        s += ch;
+        expected += ch;
+        ASSERT_EQ(static_cast<int>(expected.size()), s.GetLength());
+        ASSERT_STREQ(expected.c_str(), s.GetString());
+    }
+    CString shorter = L"xyz";
+    s = shorter;  // fits the larger buffer
+    EXPECT_STREQ(L"xyz", s.GetString());
+    s = expected.c_str();
+    EXPECT_STREQ(expected.c_str(), s.GetString());
+}
+
+TEST(String, KeepsEmbeddedNullCharacters)
+{
+    const wchar_t text[] = {L'a', L'\0', L'b', L'\0', L'c'};
+    CString s(text, 5);
+    EXPECT_EQ(5, s.GetLength());
+    EXPECT_EQ(L'b', s[2]);
+    EXPECT_EQ(4, s.Find(L'c'));
+    EXPECT_EQ(2, s.Replace(L'\0', L'-'));
+    EXPECT_STREQ(L"a-b-c", s.GetString());
+    CString nulls(L'\0', 3);
+    EXPECT_EQ(3, nulls.GetLength());
+    const CString copy = CString(text, 5);
+    EXPECT_EQ(5, copy.GetLength());
+    EXPECT_EQ(L'c', copy.Right(1)[0]);
+}
+
+TEST(String, BuffersOfEmptyStringsAreTheirOwn)
+{
+    CString a, b;
+    wchar_t* buffer = a.GetBuffer();
+    ASSERT_NE(b.GetString(), buffer) << "writing must not reach the shared empty buffer";
+    buffer[0] = L'\0';
+    a.ReleaseBuffer();
+    EXPECT_TRUE(a.IsEmpty());
+    EXPECT_STREQ(L"", b.GetString());
+
+    wchar_t* grown = a.GetBufferSetLength(3);
+    EXPECT_EQ(3, a.GetLength());
+    EXPECT_EQ(L'\0', grown[0]);
+    wcscpy(grown, L"hey");
+    a.ReleaseBuffer(9);  // clamped to the length
+    EXPECT_STREQ(L"hey", a.GetString());
+}
+
+TEST(String, IndexesOutsideTheStringThrow)
+{
+    CString s = L"ab";
+    EXPECT_THROW(s.GetAt(2), std::out_of_range);
+    EXPECT_THROW(s.GetAt(-1), std::out_of_range);
+    EXPECT_THROW(s.SetAt(2, L'x'), std::out_of_range);
+    EXPECT_THROW(CString().GetAt(0), std::out_of_range);
+    EXPECT_STREQ(L"ab", s.GetString());
 }
 
 }  // namespace

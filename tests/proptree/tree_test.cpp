@@ -396,6 +396,63 @@ TEST(PropTreeFind, ByIdFollowsRenumberingCopiesAndDeletion)
     EXPECT_EQ(fresh, host.tree.FindItem(1u));
 }
 
+TEST(PropTreeFind, ByIdFarBeyondTheInsertedOnesAndAfterTheFirstHolderLeaves)
+{
+    TreeHost host;
+    TestItem* a = host.add(L"a");
+    TestItem* b = host.add(L"b");
+    TestItem* c = host.add(L"c");
+    struct Case {
+        unsigned id;
+    } cases[] = {{0u}, {4095u}, {4096u}, {100000u}, {0xFFFFFFFFu}};
+    for (const Case& k : cases) {
+        c->SetCtrlID(k.id);
+        EXPECT_EQ(c, host.tree.FindItem(k.id)) << k.id;
+    }
+    c->SetCtrlID(a->GetCtrlID());   // a holds the id first, c comes after it
+    b->SetCtrlID(a->GetCtrlID());
+    EXPECT_EQ(a, host.tree.FindItem(a->GetCtrlID()));
+    const unsigned shared = a->GetCtrlID();
+    host.tree.DeleteItem(a);
+    EXPECT_EQ(b, host.tree.FindItem(shared)) << "the rows that shared the id are still found";
+    host.tree.DeleteItem(b);
+    EXPECT_EQ(c, host.tree.FindItem(shared));
+}
+
+// A custom item may set its state bits directly; UpdatedItems then lays the shown rows
+// anew instead of only measuring the kept ones again.
+TEST(PropTreeInsert, UpdatedItemsFollowsAStateBitSetByHand)
+{
+    struct HandItem : TestItem {
+        using TestItem::TestItem;
+        void set_expanded_by_hand() { m_dwState |= PTIS_EXPANDED; }
+    };
+    TreeHost host;
+    auto* heading = static_cast<HandItem*>(host.tree.InsertItem(new HandItem(L"heading")));
+    TestItem* child = host.add(L"child", heading);
+    TestItem* after = host.add(L"after");
+    EXPECT_EQ((std::vector<CPropTreeItem*>{heading, after}), host.visible_rows());
+    heading->set_expanded_by_hand();
+    host.tree.UpdatedItems();
+    EXPECT_EQ((std::vector<CPropTreeItem*>{heading, child, after}), host.visible_rows());
+}
+
+// The items' pools give their slabs back: deleting every row returns the heap to about
+// where it was, however many rows there were.
+TEST(PropTreeDelete, DeletingEveryRowGivesTheMemoryBack)
+{
+    TreeHost host(300, 250, WS_CHILD | WS_VISIBLE);   // no notifications for the parent to record
+    constexpr int kRows = 50000;
+    const unsigned long long before = test_support::heap_bytes_in_use();
+    for (int i = 0; i < kRows; ++i)
+        host.tree.InsertItem(new CPropTreeItem, nullptr, false)->SetLabelText(L"A label of some length");
+    host.tree.UpdatedItems();
+    const unsigned long long filled = test_support::heap_bytes_in_use();
+    EXPECT_GT(filled, before + 100ull * kRows);
+    host.tree.DeleteAllItems();
+    EXPECT_LT(test_support::heap_bytes_in_use(), before + (filled - before) / 20);
+}
+
 // Appending goes after the last child however the child list changed before.
 TEST(PropTreeInsert, AppendingFindsTheLastChildAfterEveryChange)
 {
@@ -622,6 +679,15 @@ TEST(PropTreeNotify, ForwardsOnlyTheTreeCodesAndOnlyWithTheStyle)
     quiet.parent.set_notify_reply([](const NMHDR&) -> LRESULT { return 5; });
     EXPECT_EQ(0, quiet.tree.SendNotify(PTREEN_DELETING));
     quiet.add(L"x");
+    EXPECT_TRUE(quiet.messages().empty());
+
+    // The style is followed as it changes.
+    quiet.tree.ModifyStyle(0, PTREES_NOTIFY);
+    TestItem* y = quiet.add(L"y");
+    EXPECT_TRUE(same_sequence({note(PTREEN_INSERTED, y)}, quiet.messages()));
+    quiet.parent.clear();
+    ::SetWindowLongW(quiet.tree.GetSafeHwnd(), GWL_STYLE, WS_CHILD | WS_VISIBLE);
+    quiet.add(L"z");
     EXPECT_TRUE(quiet.messages().empty());
 }
 
