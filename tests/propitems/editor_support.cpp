@@ -1,5 +1,6 @@
 #include "editor_support.h"
 
+#include <gtest/gtest.h>
 #include <oleacc.h>
 #include <commctrl.h>
 
@@ -109,6 +110,18 @@ RECT rect_in(HWND window, HWND parent)
     GetWindowRect(window, &r);
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
     return r;
+}
+
+void expect_edit_box_over_first_value(const test_support::CreationLog& log, HWND list, HWND edit, unsigned ctrlId,
+                                      const wchar_t* text)
+{
+    const auto* created = log.find(list, static_cast<int>(ctrlId));
+    ASSERT_NE(nullptr, created);
+    EXPECT_EQ(0, _wcsicmp(L"Edit", created->className.c_str()));
+    EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_CLIPCHILDREN | ES_AUTOHSCROLL), created->style);
+    EXPECT_EQ(first_value_rect(), CRect(rect_in(edit, list)));
+    EXPECT_EQ(edit, GetFocus());
+    EXPECT_EQ(text, text_of(edit));
 }
 
 } // namespace propitems_test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "creation_log.h"
 #include "message_recorder.h"
 
 class CPropTreeItem;
@@ -34,5 +35,10 @@ std::wstring text_of(HWND window);
 
 // A window's rectangle in the client coordinates of another.
 RECT rect_in(HWND window, HWND parent);
+
+// The in-place edit box of an editor opened on the first row: created by the list as an
+// auto-scrolling "Edit" child with the item's id, over the value, with the keyboard and `text`.
+void expect_edit_box_over_first_value(const test_support::CreationLog& log, HWND list, HWND edit, unsigned ctrlId,
+                                      const wchar_t* text);
 
 } // namespace propitems_test

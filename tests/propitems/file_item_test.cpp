@@ -275,13 +275,9 @@ TEST(FileItemEditor, EditBoxWithTheBrowseButtonAtItsRightEnd)
     ASSERT_NE(nullptr, edit);
     ASSERT_NE(nullptr, button);
 
-    const auto* created = log.find(host.list(), static_cast<int>(item->GetCtrlID()));
-    ASSERT_NE(nullptr, created);
-    EXPECT_EQ(0, _wcsicmp(L"Edit", created->className.c_str()));
-    EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_CLIPCHILDREN | ES_AUTOHSCROLL), created->style);
-    EXPECT_EQ(first_value_rect(), CRect(propitems_test::rect_in(edit, host.list())));
-    EXPECT_EQ(edit, GetFocus());
-    EXPECT_EQ(L"C:\\data\\roads.shp", propitems_test::text_of(edit));
+    propitems_test::expect_edit_box_over_first_value(log, host.list(), edit, item->GetCtrlID(), L"C:\\data\\roads.shp");
+    if (HasFatalFailure())
+        return;
 
     wchar_t name[64] = {};
     GetClassNameW(button, name, 64);

@@ -113,13 +113,9 @@ TEST(SpinItemEditor, EditBoxWithTheArrowsInsideItsRightEnd)
     ASSERT_NE(nullptr, edit);
     ASSERT_NE(nullptr, spin);
 
-    const auto* created = log.find(host.list(), static_cast<int>(item->GetCtrlID()));
-    ASSERT_NE(nullptr, created);
-    EXPECT_EQ(0, _wcsicmp(L"Edit", created->className.c_str()));
-    EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_CLIPCHILDREN | ES_AUTOHSCROLL), created->style);
-    EXPECT_EQ(first_value_rect(), CRect(propitems_test::rect_in(edit, host.list())));
-    EXPECT_EQ(edit, GetFocus());
-    EXPECT_EQ(L"42", propitems_test::text_of(edit));
+    propitems_test::expect_edit_box_over_first_value(log, host.list(), edit, item->GetCtrlID(), L"42");
+    if (HasFatalFailure())
+        return;
     DWORD start = 1, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(0u, start);
