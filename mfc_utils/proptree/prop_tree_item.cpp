@@ -11,7 +11,6 @@
 #include <afxfixalloc.h>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -67,22 +66,7 @@ constexpr size_t kPooledBytes = 512;
 constexpr size_t kSizeStep = 8;
 constexpr size_t kItemSlabBytes = 256 * 1024;
 
-template <class Indices>
-struct ItemPools;
-template <size_t... I>
-struct ItemPools<std::index_sequence<I...>> {
-    CFixedAlloc pools[sizeof...(I)];
-    constexpr ItemPools() : pools{CFixedAlloc(kSizeStep * (I + 1), kItemSlabBytes)...} {}
-    CFixedAlloc* For(size_t size) { return size > 0 && size <= kPooledBytes ? &pools[(size - 1) / kSizeStep] : nullptr; }
-    CFixedAlloc* Owning(void* p)
-    {
-        for (CFixedAlloc& pool : pools)
-            if (pool.Owns(p))
-                return &pool;
-        return nullptr;
-    }
-};
-ItemPools<std::make_index_sequence<kPooledBytes / kSizeStep>> g_itemPools;
+CFixedAllocClasses<kPooledBytes / kSizeStep, 0, kSizeStep, kItemSlabBytes> g_itemPools;
 
 } // namespace
 

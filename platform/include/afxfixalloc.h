@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <atomic>
 #include <cstddef>
+#include <utility>
 #include "afxver_.h"
 
 // Blocks come from slabs allocated from the process heap, so heap walks count the pool's
@@ -56,4 +57,39 @@ private:
     Slab** m_pSlabs = nullptr;    // every slab, by address
     size_t m_nSlabs = 0;
     size_t m_nSlabCapacity = 0;
+};
+
+// Pools of nClasses block sizes, nBaseBytes + nStepBytes, nBaseBytes + 2 * nStepBytes, ...:
+// a block is taken from the smallest class that holds it. Constant-initialised like its pools.
+template <size_t nClasses, size_t nBaseBytes, size_t nStepBytes, size_t nSlabBytes>
+class CFixedAllocClasses {
+public:
+    constexpr CFixedAllocClasses() noexcept : CFixedAllocClasses(std::make_index_sequence<nClasses>()) {}
+
+    static constexpr size_t GetMaxBytes() noexcept { return nBaseBytes + nStepBytes * nClasses; }
+    CFixedAlloc& At(size_t nIndex) noexcept { return m_pools[nIndex]; }
+    // The class for blocks of nBytes; null for 0 or more than the largest class.
+    CFixedAlloc* For(size_t nBytes) noexcept
+    {
+        if (nBytes == 0 || nBytes > GetMaxBytes())
+            return nullptr;
+        return &m_pools[nBytes <= nBaseBytes ? 0 : (nBytes - nBaseBytes - 1) / nStepBytes];
+    }
+    // The class whose slabs hold p, or null.
+    CFixedAlloc* Owning(const void* p) noexcept
+    {
+        for (CFixedAlloc& pool : m_pools)
+            if (pool.Owns(p))
+                return &pool;
+        return nullptr;
+    }
+
+private:
+    template <size_t... I>
+    constexpr explicit CFixedAllocClasses(std::index_sequence<I...>) noexcept
+        : m_pools{CFixedAlloc(nBaseBytes + nStepBytes * (I + 1), nSlabBytes)...}
+    {
+    }
+
+    CFixedAlloc m_pools[nClasses];
 };

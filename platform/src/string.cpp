@@ -38,17 +38,7 @@ wchar_t* NilChars() { return g_nil.chNil; }
 constexpr int kPooledChars = 64;
 constexpr int kCharsPerClass = 4;
 constexpr size_t kSlabBytes = 64 * 1024;
-constexpr size_t ClassBytes(int index) { return 2 * sizeof(int) + sizeof(wchar_t) * kCharsPerClass * (index + 1); }
-CFixedAlloc g_pools[kPooledChars / kCharsPerClass] = {
-    CFixedAlloc(ClassBytes(0), kSlabBytes),  CFixedAlloc(ClassBytes(1), kSlabBytes),
-    CFixedAlloc(ClassBytes(2), kSlabBytes),  CFixedAlloc(ClassBytes(3), kSlabBytes),
-    CFixedAlloc(ClassBytes(4), kSlabBytes),  CFixedAlloc(ClassBytes(5), kSlabBytes),
-    CFixedAlloc(ClassBytes(6), kSlabBytes),  CFixedAlloc(ClassBytes(7), kSlabBytes),
-    CFixedAlloc(ClassBytes(8), kSlabBytes),  CFixedAlloc(ClassBytes(9), kSlabBytes),
-    CFixedAlloc(ClassBytes(10), kSlabBytes), CFixedAlloc(ClassBytes(11), kSlabBytes),
-    CFixedAlloc(ClassBytes(12), kSlabBytes), CFixedAlloc(ClassBytes(13), kSlabBytes),
-    CFixedAlloc(ClassBytes(14), kSlabBytes), CFixedAlloc(ClassBytes(15), kSlabBytes),
-};
+CFixedAllocClasses<kPooledChars / kCharsPerClass, 2 * sizeof(int), sizeof(wchar_t) * kCharsPerClass, kSlabBytes> g_pools;
 
 } // namespace
 
@@ -123,7 +113,7 @@ wchar_t* CString::Allocate(int nCapacity)
     if (nCapacity < kPooledChars) {
         const int index = nCapacity / kCharsPerClass;
         nCapacity = kCharsPerClass * (index + 1) - 1;
-        data = static_cast<Data*>(g_pools[index].Alloc());
+        data = static_cast<Data*>(g_pools.At(static_cast<size_t>(index)).Alloc());
     } else {
         data = static_cast<Data*>(
             ::HeapAlloc(::GetProcessHeap(), 0, sizeof(Data) + sizeof(wchar_t) * (static_cast<size_t>(nCapacity) + 1)));
@@ -143,7 +133,7 @@ void CString::Release(wchar_t* psz) noexcept
         return;
     Data* data = reinterpret_cast<Data*>(psz) - 1;
     if (data->nCapacity < kPooledChars)
-        g_pools[data->nCapacity / kCharsPerClass].Free(data);
+        g_pools.At(static_cast<size_t>(data->nCapacity / kCharsPerClass)).Free(data);
     else
         ::HeapFree(::GetProcessHeap(), 0, data);
 }
